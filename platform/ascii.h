@@ -1,0 +1,36 @@
+// Texts as DOS compared them: byte by byte, with case meaning something for ASCII letters only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+constexpr bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+constexpr char to_upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+constexpr bool is_letter(char c) {
+    return to_upper(c) >= 'A' && to_upper(c) <= 'Z';
+}
+
+constexpr bool is_control(char c) {
+    return static_cast<unsigned char>(c) < ' ' || c == '\x7f';
+}
+
+constexpr std::string_view without_trailing_blanks(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+std::string to_upper(std::string_view text);
+
+bool equal_ignoring_case(std::string_view a, std::string_view b);
+
+/// `text` made safe for a terminal: every byte that is not printable ASCII is spelled \xNN.
+std::string printable(std::string_view text);
+
+}  // namespace platform

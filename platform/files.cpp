@@ -1,0 +1,215 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <utility>
+
+#include "platform/paths.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int NOT_OPEN = -1;
+constexpr char CTRL_Z = '\x1a';
+constexpr mode_t NEW_FILE_MODE = 0666;  // less the user's umask
+
+/// Takes one step: `call` is a system call, which gives a negative result when it fails.
+template <typename Call>
+auto take_step(FileStep step, std::string_view name, Call call) {
+    FileFault::strike(step, name);
+    auto result = call();
+    while (result < 0 && errno == EINTR && step != FileStep::close) {
+        result = call();
+    }
+    if (result < 0) {
+        throw FileError(step, name, errno);
+    }
+    return result;
+}
+
+void close_descriptor(int& descriptor, std::string_view name) {
+    take_step(FileStep::close, name, [&] { return ::close(std::exchange(descriptor, NOT_OPEN)); });
+}
+
+void abandon_descriptor(int descriptor) {
+    if (descriptor != NOT_OPEN) {
+        ::close(descriptor);
+    }
+}
+
+/// The file that `name` leads to, so that replacing a linked file keeps the link.
+fs::path link_target(std::string_view name) {
+    fs::path path = host_path(name);
+    std::error_code error;
+    fs::path target = fs::canonical(path, error);
+    return error ? path : target;
+}
+
+/// A new file beside an old one. Unless it is committed it disappears, and the old one stays.
+class Replacement {
+public:
+    explicit Replacement(std::string_view name) : name_(name), target_(link_target(name)) {
+        struct stat old {};
+        const bool has_old = ::stat(target_.c_str(), &old) == 0;
+        if (has_old && !S_ISREG(old.st_mode)) {
+            // A device is written to, never replaced; a directory fails here.
+            descriptor_ = open(target_, O_NONBLOCK);
+            return;
+        }
+        if (has_old) {
+            // Renaming would override a write protection, which is the user's to lift.
+            take_step(FileStep::open, name_, [&] { return ::access(target_.c_str(), W_OK); });
+        }
+        // The leading dot keeps it out of every listing.
+        fs::path beside = target_;
+        beside.replace_filename("." + target_.filename().string() + "." + std::to_string(::getpid()));
+        ::unlink(beside.c_str());
+        descriptor_ = open(beside, O_CREAT | O_EXCL);
+        beside_ = std::move(beside);
+        if (has_old) {
+            ::fchmod(descriptor_, old.st_mode & ACCESSPERMS);  // not every file system has modes
+        }
+    }
+
+    ~Replacement() {
+        abandon_descriptor(descriptor_);
+        if (!beside_.empty()) {
+            ::unlink(beside_.c_str());
+        }
+    }
+
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    void write(std::string_view bytes) const {
+        do {
+            bytes.remove_prefix(take_step(FileStep::write, name_,
+                                          [&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));
+        } while (!bytes.empty());
+    }
+
+    void commit(Durability durability) {
+        if (!beside_.empty() && durability == Durability::power_failure) {
+            take_step(FileStep::flush, name_, [&] { return ::fsync(descriptor_); });
+        }
+        close_descriptor(descriptor_, name_);
+        if (!beside_.empty()) {
+            take_step(FileStep::rename, name_, [&] { return ::rename(beside_.c_str(), target_.c_str()); });
+            beside_.clear();
+        }
+    }
+
+private:
+    int open(const fs::path& path, int flags) const {
+        return take_step(FileStep::open, name_,
+                         [&] { return ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, NEW_FILE_MODE); });
+    }
+
+    std::string name_;
+    fs::path target_;
+    fs::path beside_;
+    int descriptor_ = NOT_OPEN;
+};
+
+/// `text` with every `from` turned into `to`.
+std::string with_line_ends(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    result.reserve(text.size());
+    for (auto end = text.find(from); end != std::string_view::npos; end = text.find(from)) {
+        result.append(text.substr(0, end)).append(to);
+        text.remove_prefix(end + from.size());
+    }
+    result.append(text);
+    return result;
+}
+
+}  // namespace
+
+InputFile::InputFile(std::string_view name) : name_(name) {
+    const std::string path = host_path(name);
+    // A device or a pipe might never open, or never end.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        throw FileError(FileStep::open, name, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    }
+    descriptor_ = take_step(FileStep::open, name, [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
+}
+
+InputFile::~InputFile() {
+    abandon_descriptor(descriptor_);
+}
+
+std::string InputFile::read_bytes() {
+    struct stat status {};
+    take_step(FileStep::read, name_, [&] { return ::fstat(descriptor_, &status); });
+    std::string bytes(status.st_size, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const auto count = take_step(FileStep::read, name_, [&] {
+            return ::read(descriptor_, bytes.data() + filled, bytes.size() - filled);
+        });
+        if (count == 0) {
+            break;
+        }
+        filled += count;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+std::string InputFile::read_text() {
+    const std::string bytes = read_bytes();
+    const std::size_t tail = bytes.find_last_not_of({'\r', '\n', CTRL_Z}) + 1;
+    return with_line_ends(std::string_view(bytes).substr(0, bytes.find(CTRL_Z, tail)), "\r\n", "\n");
+}
+
+void InputFile::close() {
+    close_descriptor(descriptor_, name_);
+}
+
+bool exists(std::string_view name) {
+    struct stat status {};
+    return ::lstat(host_path(name).c_str(), &status) == 0;
+}
+
+std::string read_file(std::string_view name) {
+    InputFile file(name);
+    std::string bytes = file.read_bytes();
+    file.close();
+    return bytes;
+}
+
+std::string read_text_file(std::string_view name) {
+    InputFile file(name);
+    std::string text = file.read_text();
+    file.close();
+    return text;
+}
+
+void replace_file(std::string_view name, std::string_view bytes, Durability durability) {
+    Replacement file(name);
+    file.write(bytes);
+    file.commit(durability);
+}
+
+void replace_text_file(std::string_view name, std::string_view text, Durability durability) {
+    replace_file(name, with_line_ends(text, "\n", "\r\n"), durability);
+}
+
+void remove_file(std::string_view name) {
+    const std::string path = host_path(name);
+    take_step(FileStep::remove, name, [&] { return ::unlink(path.c_str()); });
+}
+
+bool same_file(std::string_view a, std::string_view b) {
+    std::error_code ignored;
+    return fs::equivalent(host_path(a), host_path(b), ignored);
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// Whole files by their DOS paths. Every failure is a FileError.
+//
+// A text is held in memory with LF alone. On disk it is written with CR LF, and read with CR LF or LF
+// up to a closing Ctrl-Z.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/file_error.h"
+
+namespace platform {
+
+/// A file open for reading, for callers to whom a failed close is not a failed read.
+class InputFile {
+public:
+    explicit InputFile(std::string_view name);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    std::string read_bytes();
+    std::string read_text();
+    void close();
+
+private:
+    std::string name_;
+    int descriptor_;
+};
+
+/// What a replaced file must survive.
+enum class Durability {
+    power_failure,    ///< a user's work: on the disk before it takes the old file's place
+    program_failure,  ///< what the next run makes anew: not worth the wait for the disk
+};
+
+/// Whether anything has that name, readable or not.
+bool exists(std::string_view name);
+
+std::string read_file(std::string_view name);
+std::string read_text_file(std::string_view name);
+
+/// Creates or replaces the file. Whichever step fails, it is wholly old or wholly new.
+void replace_file(std::string_view name, std::string_view bytes,
+                  Durability durability = Durability::power_failure);
+void replace_text_file(std::string_view name, std::string_view text,
+                       Durability durability = Durability::power_failure);
+
+void remove_file(std::string_view name);
+
+/// Whether both names exist and lead to one file, through links too.
+bool same_file(std::string_view a, std::string_view b);
+
+}  // namespace platform

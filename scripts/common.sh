@@ -1,0 +1,40 @@
+# What ./run, ./check and the scripts share. Sourced from the top of the checkout.
+
+# install_packages PACKAGE...: installs those of the Debian packages that are missing.
+install_packages() {
+    if ! command -v apt-get >/dev/null; then
+        echo "This is not Debian. You need the equivalents of: $*" >&2
+        return
+    fi
+    local package missing=() as_root=()
+    for package; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || as_root=(sudo)
+    echo "Installing ${missing[*]}" >&2
+    if ! { "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
+        echo "Please install these packages and try again: ${missing[*]}" >&2
+        return 1
+    fi
+}
+
+# build DIRECTORY [CMAKE OPTION...]: configures and builds one build tree.
+build() {
+    local directory=$1
+    shift
+    CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja} cmake -S . -B "$directory" --log-level=WARNING "$@" >/dev/null
+    cmake --build "$directory" --parallel "$(nproc)"
+}
+
+# build_release: the programs as users get them, in build/bin.
+build_release() {
+    install_packages g++ cmake ninja-build
+    build build -DBUILD_TESTING=OFF
+}
+
+# sources [FOLDER...]: the C++ files in the folders, or in the whole checkout, separated by NUL.
+sources() {
+    find "${@:-.}" -name CMakeFiles -prune -o -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0
+}

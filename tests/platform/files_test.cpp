@@ -1,0 +1,103 @@
+#include "platform/files.h"
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "platform/paths.h"
+#include "tests/support/scratch_root.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+class Files : public testing::Test {
+protected:
+    test_support::ScratchRoot root;
+};
+
+TEST_F(Files, NamesAreFoundInAnyCaseExactMatchFirst) {
+    root.write("wndfiles/Site.wnd", "mixed");
+    root.write("wndfiles/SITE.WND", "upper");
+    root.write("wndfiles/other.wnd", "other");
+    EXPECT_EQ(read_file("WNDFILES\\Site.wnd"), "mixed");
+    EXPECT_EQ(read_file("WNDFILES\\SITE.WND"), "upper");
+    EXPECT_EQ(read_file("WNDFILES/OTHER.WND"), "other");
+    EXPECT_FALSE(exists(std::string_view("wndfiles\0x", 10)));
+
+    replace_file("WNDFILES\\OTHER.WND", "replaced");
+    replace_file("WNDFILES\\New.WND", "created");
+    EXPECT_THAT(root.names("wndfiles"), ElementsAre("New.WND", "SITE.WND", "Site.wnd", "other.wnd"));
+}
+
+TEST_F(Files, TheStartDirectoryIsKestapcAndOtherPathsLieBesideIt) {
+    root.write("OUTPUT/a.SUM", "report");
+    root.write("../ELSEWHERE/DATA/b.SUM", "beside");
+    EXPECT_EQ(current_directory(), "KESTAPC");
+
+    change_directory("C:\\elsewhere\\DATA");
+    EXPECT_EQ(current_directory(), "ELSEWHERE\\DATA");
+    EXPECT_EQ(read_file("\\KESTAPC\\OUTPUT\\a.SUM"), "report");
+    change_directory("\\");
+    EXPECT_EQ(current_directory(), "");
+    change_directory("\\kestapc\\OUTPUT");
+    EXPECT_THROW(change_directory("\\KESTAPC\\MISSING"), FileError);
+    EXPECT_EQ(current_directory(), "KESTAPC\\OUTPUT");
+}
+
+TEST_F(Files, ListingsHoldWhatDosCouldNameInNameOrder) {
+    for (const char* name : {"b.SCR", "A.scr", "c_-9.SCR", "ninechars.SCR", "a b.SCR", "a.b.SCR", ".SCR",
+                             "d.SCRX", "a.SUM", "folder.SCR/x"}) {
+        root.write(name, "");
+    }
+    EXPECT_THAT(list_files("*.SCR"), ElementsAre("A.scr", "b.SCR", "c_-9.SCR"));
+    EXPECT_THAT(list_files("a.*"), ElementsAre("A.scr", "a.SUM"));
+}
+
+TEST_F(Files, TextIsWrittenWithCrLfAndReadWithEitherUpToAClosingCtrlZ) {
+    replace_text_file("T.TXT", "one\n\ntwo\n");
+    EXPECT_EQ(root.read("T.TXT"), "one\r\n\r\ntwo\r\n");
+
+    root.write("T.TXT", "one\r\nt\x1awo\nthree\r\n\x1a\x1a");
+    EXPECT_EQ(read_text_file("T.TXT"), "one\nt\x1awo\nthree\n");
+}
+
+TEST_F(Files, AFailureAtAnyStepOfAReplacementLeavesTheOldFileAndNothingElse) {
+    root.write("a.SCR", "old");
+    for (const FileStep step :
+         {FileStep::open, FileStep::write, FileStep::flush, FileStep::close, FileStep::rename}) {
+        const FileFault fault(step, "a.SCR");
+        EXPECT_THAT([] { replace_file("a.SCR", "new"); },
+                    testing::Throws<FileError>(testing::Property(&FileError::step, step)));
+        EXPECT_EQ(root.read("a.SCR"), "old");
+        EXPECT_THAT(root.names(), ElementsAre("a.SCR"));
+    }
+}
+
+TEST_F(Files, AReplacementKeepsLinksAndPermissions) {
+    constexpr auto PRIVATE = fs::perms::owner_read | fs::perms::owner_write;
+    root.write("kept/real", "old");
+    fs::permissions("kept/real", PRIVATE);
+    fs::create_symlink("kept/real", "a.SCR");
+
+    replace_file("a.SCR", "new");
+
+    EXPECT_EQ(root.read("kept/real"), "new");
+    EXPECT_EQ(fs::status("kept/real").permissions(), PRIVATE);
+    EXPECT_TRUE(same_file("A.SCR", "KEPT\\REAL"));
+}
+
+TEST_F(Files, WhatIsNotAnOrdinaryFileIsNeitherReadNorReplaced) {
+    root.make_directory("FOLDER");
+    fs::create_symlink("/dev/full", "FULL");
+    EXPECT_THROW(read_file("FOLDER"), FileError);
+    EXPECT_THROW(read_file("FULL"), FileError);
+    EXPECT_THROW(replace_file("FOLDER", "x"), FileError);
+    EXPECT_THAT([] { replace_file("FULL", "x"); },
+                testing::ThrowsMessage<FileError>("cannot write FULL: No space left on device"));
+}
+
+}  // namespace
+}  // namespace platform
