@@ -1,0 +1,140 @@
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <limits>
+#include <string>
+
+#include "platform/ascii.h"
+#include "records/fields.h"
+
+namespace records {
+namespace {
+
+/// Goes through a numeric field, in which blanks mean nothing wherever they stand.
+class NumberScanner {
+public:
+    explicit NumberScanner(std::string_view field) : field_(field) { skip_blanks(); }
+
+    bool at_end() const { return next_ == field_.size(); }
+
+    bool accept(char wanted) {
+        const bool found = !at_end() && platform::to_upper(field_[next_]) == wanted;
+        if (found) {
+            take();
+        }
+        return found;
+    }
+
+    /// -1 after a minus sign, else 1.
+    int take_sign() { return !accept('+') && accept('-') ? -1 : 1; }
+
+    /// Appends the digits that follow to `digits`, and gives their number.
+    int take_digits(std::string& digits) {
+        int count = 0;
+        for (; at_digit(); ++count) {
+            digits += take();
+        }
+        return count;
+    }
+
+    /// The rest of the field as a signed integer. One beyond 32 bits stays beyond them, but not by far.
+    std::int64_t take_final_integer() {
+        constexpr std::int64_t BEYOND_32_BITS = std::int64_t{1} << 32;
+        const int sign = take_sign();
+        std::int64_t size = 0;
+        do {
+            if (!at_digit()) {
+                refuse("is not a number");
+            }
+            size = std::min(10 * size + (take() - '0'), BEYOND_32_BITS);
+        } while (!at_end());
+        return sign * size;
+    }
+
+    [[noreturn]] void refuse(std::string_view reason) const {
+        throw FieldError("\"" + std::string(field_) + "\" " + std::string(reason));
+    }
+
+private:
+    bool at_digit() const { return !at_end() && platform::is_digit(field_[next_]); }
+
+    char take() {
+        const char taken = field_[next_++];
+        skip_blanks();
+        return taken;
+    }
+
+    void skip_blanks() {
+        while (!at_end() && field_[next_] == ' ') {
+            ++next_;
+        }
+    }
+
+    std::string_view field_;
+    std::size_t next_ = 0;
+};
+
+template <std::integral Integer>
+void convert(std::string_view field, Integer* item, int /*decimals*/) {
+    NumberScanner scanner(field);
+    const std::int64_t value = scanner.at_end() ? 0 : scanner.take_final_integer();
+    if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max()) {
+        scanner.refuse("is too large");
+    }
+    *item = static_cast<Integer>(value);
+}
+
+template <std::floating_point Real>
+void convert(std::string_view field, Real* item, int decimals) {
+    NumberScanner scanner(field);
+    if (scanner.at_end()) {
+        *item = 0;
+        return;
+    }
+    const int sign = scanner.take_sign();
+    std::string number;
+    scanner.take_digits(number);
+    if (scanner.accept('.')) {
+        decimals = scanner.take_digits(number);
+    }
+    if (number.empty()) {
+        scanner.refuse("is not a number");
+    }
+    std::int64_t exponent = -decimals;
+    if (scanner.accept('E') || scanner.accept('D') || !scanner.at_end()) {
+        exponent += scanner.take_final_integer();
+    }
+
+    const auto leading_zeros =
+        static_cast<std::int64_t>(std::min(number.find_first_not_of('0'), number.size()));
+    const bool is_below_one = std::ssize(number) - leading_zeros + exponent <= 0;
+    number.append(1, 'e').append(std::to_string(exponent));
+    Real magnitude = 0;  // which is what a number too small for the item stays
+    if (std::from_chars(number.data(), number.data() + number.size(), magnitude).ec != std::errc() &&
+        !is_below_one) {
+        scanner.refuse("is too large");
+    }
+    *item = sign * magnitude;
+}
+
+void convert(std::string_view field, bool* item, int /*decimals*/) {
+    const std::string_view word = field.substr(field.starts_with('.') ? 1 : 0);
+    const char letter = word.empty() ? ' ' : platform::to_upper(word.front());
+    if (letter != 'T' && letter != 'F') {
+        throw FieldError("\"" + std::string(field) + "\" is neither T nor F");
+    }
+    *item = letter == 'T';
+}
+
+void convert(std::string_view field, std::span<char> item, int /*decimals*/) {
+    field.remove_prefix(field.size() - std::min(field.size(), item.size()));
+    std::fill(std::ranges::copy(field, item.begin()).out, item.end(), ' ');
+}
+
+}  // namespace
+
+void read_item(std::string_view field, const InputItem& item, int decimals) {
+    std::visit([&](auto target) { convert(field, target, decimals); }, item);
+}
+
+}  // namespace records

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "records/namelist.h"
+#include "records/statement.h"
+
+namespace records {
+
+/// A text file, read from its first record on. Every failure is a Failure.
+///
+///     Reader file(26, "INPUT.DAT");
+///     file.read("(A16,T31,A12)"_layout, DATASET_NAME, DATASET_FILE);
+class Reader : private RecordSource {
+public:
+    /// Takes in the whole of an existing file, so there is nothing to close.
+    Reader(int unit, std::string_view name);
+    /// Reads `text`, whose records end with LF, as if it were the file `name`.
+    Reader(int unit, std::string_view name, std::string text);
+
+    template <typename... Items>
+    void read(const Layout& layout, Items&&... items) {
+        ReadStatement::run(*this, layout, items...);
+    }
+
+    void skip_record() { next_record(); }
+
+    /// Searches forward, never back, for the group and reads it. What it leaves out keeps its value.
+    void read_group(const Group& group);
+
+    bool at_end() const { return position_ >= text_.size(); }
+
+    /// The file and the record that was read last.
+    const Place& place() const override { return place_; }
+
+private:
+    std::string_view next_record() override;
+
+    Place place_;
+    std::string text_;
+    std::size_t position_ = 0;
+};
+
+/// Removes a file that has been read and has served its purpose.
+void close_and_delete(const Reader& file);
+
+}  // namespace records

@@ -1,0 +1,145 @@
+#include "records/statement.h"
+
+#include <algorithm>
+
+#include "records/fields.h"
+
+namespace records {
+namespace {
+
+constexpr std::string_view WRONG_TYPE = "has a field that does not suit its item";
+
+bool is_real(Edit edit) {
+    return edit == Edit::fixed || edit == Edit::exponent;
+}
+
+bool suits(Edit edit, const InputItem& item) {
+    if (std::holds_alternative<float*>(item) || std::holds_alternative<double*>(item)) {
+        return is_real(edit);
+    }
+    if (std::holds_alternative<std::span<char>>(item)) {
+        return edit == Edit::text;
+    }
+    return edit == (std::holds_alternative<bool*>(item) ? Edit::logical : Edit::integer);
+}
+
+bool suits(Edit edit, const OutputItem& item) {
+    if (std::holds_alternative<double>(item)) {
+        return is_real(edit);
+    }
+    return edit == (std::holds_alternative<std::string_view>(item) ? Edit::text : Edit::integer);
+}
+
+}  // namespace
+
+const Descriptor& Statement::advance_to_field() {
+    const std::vector<Descriptor>& descriptors = layout_.descriptors();
+    advance();
+    if (next_ == descriptors.size()) {
+        change_record();
+        column_ = 0;
+        next_ = layout_.reuse_from();
+        advance();
+    }
+    if (next_ == descriptors.size()) {
+        refuse_layout("has no field for an item");
+    }
+    return descriptors[next_++];
+}
+
+void Statement::advance() {
+    const std::vector<Descriptor>& descriptors = layout_.descriptors();
+    for (; next_ < descriptors.size() && !descriptors[next_].takes_item(); ++next_) {
+        const Descriptor& descriptor = descriptors[next_];
+        switch (descriptor.edit) {
+            case Edit::scale: scale_ = descriptor.number; break;
+            case Edit::skip: column_ += descriptor.number; break;
+            case Edit::tab: column_ = descriptor.number - 1; break;
+            case Edit::next_record:
+                change_record();
+                column_ = 0;
+                break;
+            default: transfer_literal(descriptor.literal); break;
+        }
+    }
+}
+
+void Statement::refuse_layout(std::string_view reason) const {
+    throw Failure(FailureKind::layout, place_, layout_.notation() + " " + std::string(reason));
+}
+
+void Statement::refuse_field(std::size_t width, std::string_view reason) const {
+    throw Failure(FailureKind::conversion, place_.columns(column_, width), reason);
+}
+
+void ReadStatement::transfer(const InputItem& item) {
+    const Descriptor& descriptor = advance_to_field();
+    if (!suits(descriptor.edit, item)) {
+        refuse_layout(WRONG_TYPE);
+    }
+    const std::size_t width =
+        descriptor.number > 0 ? descriptor.number : std::get<std::span<char>>(item).size();
+    std::string_view field = record_.substr(std::min(column_, record_.size()), width);
+    std::string padded;
+    if (field.size() < width) {
+        field = padded.append(field).append(width - field.size(), ' ');
+    }
+    try {
+        read_item(field, item, descriptor.decimals);
+    } catch (const FieldError& error) {
+        refuse_field(width, error.what());
+    }
+    column_ += width;
+}
+
+void ReadStatement::transfer_literal(std::string_view /*text*/) {
+    refuse_layout("has a literal text, which cannot be read");
+}
+
+WriteStatement::WriteStatement(RecordSink& sink, const Layout& layout)
+    : Statement(layout, sink.place()), sink_(sink) {
+    constexpr std::size_t USUAL_LONGEST_RECORD = 81;
+    record_.reserve(USUAL_LONGEST_RECORD);
+}
+
+void WriteStatement::transfer(const OutputItem& item) {
+    const Descriptor& descriptor = advance_to_field();
+    if (!suits(descriptor.edit, item)) {
+        refuse_layout(WRONG_TYPE);
+    }
+    const std::span<char> field =
+        field_at_column(descriptor.number > 0 ? descriptor.number : std::get<std::string_view>(item).size());
+    try {
+        switch (descriptor.edit) {
+            case Edit::integer: write_integer(field, std::get<std::int64_t>(item)); break;
+            case Edit::fixed: write_fixed(field, std::get<double>(item), descriptor.decimals, scale_); break;
+            case Edit::exponent:
+                write_exponent(field, std::get<double>(item), descriptor.decimals, scale_);
+                break;
+            default: write_text(field, std::get<std::string_view>(item)); break;
+        }
+    } catch (const FieldError& error) {
+        refuse_field(field.size(), error.what());
+    }
+    column_ += field.size();
+}
+
+void WriteStatement::change_record() {
+    sink_.put_record(record_);
+    record_.clear();
+}
+
+void WriteStatement::transfer_literal(std::string_view text) {
+    write_text(field_at_column(text.size()), text);
+    column_ += text.size();
+}
+
+std::span<char> WriteStatement::field_at_column(std::size_t width) {
+    if (width == 0) {
+        return {};  // and the record ends where it did, at its rightmost written character
+    }
+    record_.resize(std::max(record_.size(), column_ + width), ' ');
+    return std::span(record_).subspan(column_, width);
+}
+
+}  // namespace records

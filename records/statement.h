@@ -1,0 +1,102 @@
+// One read or write: the walk through a layout that pairs its fields with the items.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "records/failure.h"
+#include "records/items.h"
+#include "records/layout.h"
+
+namespace records {
+
+/// A file whose records can be read one after the other.
+class RecordSource {
+public:
+    virtual ~RecordSource() = default;
+    /// Throws Failure at the end of the file.
+    virtual std::string_view next_record() = 0;
+    /// The record that was given last.
+    virtual const Place& place() const = 0;
+};
+
+/// A file to which records can be written one after the other.
+class RecordSink {
+public:
+    virtual ~RecordSink() = default;
+    virtual void put_record(std::string_view record) = 0;
+    /// The record that will be put next.
+    virtual const Place& place() const = 0;
+};
+
+class Statement {
+public:
+    virtual ~Statement() = default;
+
+protected:
+    Statement(const Layout& layout, const Place& place) : layout_(layout), place_(place) {}
+
+    /// Carries the layout out up to its next field, in a new record when it has to be reused.
+    const Descriptor& advance_to_field();
+    /// Carries the layout out up to its next field or its end.
+    void advance();
+
+    [[noreturn]] void refuse_layout(std::string_view reason) const;
+    [[noreturn]] void refuse_field(std::size_t width, std::string_view reason) const;
+
+    std::size_t column_ = 0;
+    int scale_ = 0;
+
+private:
+    virtual void change_record() = 0;
+    virtual void transfer_literal(std::string_view text) = 0;
+
+    const Layout& layout_;
+    const Place& place_;
+    std::size_t next_ = 0;
+};
+
+class ReadStatement final : public Statement {
+public:
+    template <typename... Items>
+    static void run(RecordSource& source, const Layout& layout, Items&... items) {
+        ReadStatement statement(source, layout);
+        (for_each_input_item(items, [&](const InputItem& item) { statement.transfer(item); }), ...);
+        statement.advance();
+    }
+
+private:
+    ReadStatement(RecordSource& source, const Layout& layout)
+        : Statement(layout, source.place()), source_(source), record_(source.next_record()) {}
+
+    void transfer(const InputItem& item);
+    void change_record() override { record_ = source_.next_record(); }
+    void transfer_literal(std::string_view text) override;
+
+    RecordSource& source_;
+    std::string_view record_;
+};
+
+class WriteStatement final : public Statement {
+public:
+    template <typename... Items>
+    static void run(RecordSink& sink, const Layout& layout, const Items&... items) {
+        WriteStatement statement(sink, layout);
+        (for_each_output_item(items, [&](const OutputItem& item) { statement.transfer(item); }), ...);
+        statement.advance();
+        statement.change_record();
+    }
+
+private:
+    WriteStatement(RecordSink& sink, const Layout& layout);
+
+    void transfer(const OutputItem& item);
+    void change_record() override;
+    void transfer_literal(std::string_view text) override;
+    std::span<char> field_at_column(std::size_t width);
+
+    RecordSink& sink_;
+    std::string record_;
+};
+
+}  // namespace records
