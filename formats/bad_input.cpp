@@ -1,0 +1,49 @@
+#include "formats/bad_input.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "platform/ascii.h"
+
+namespace formats {
+namespace {
+
+std::string describe(std::string_view file, std::string_view item, std::string_view value,
+                     std::string_view rule) {
+    std::string text = "bad input in ";
+    text.append(file)
+        .append(": ")
+        .append(item)
+        .append(" is ")
+        .append(value)
+        .append(", but must ")
+        .append(rule);
+    return platform::printable(text);
+}
+
+/// With no more digits than a 32-bit real is good for, so that it reads as it was typed.
+std::string number_text(double value) {
+    constexpr int DIGITS = 7;
+    std::array<char, sizeof("-1.234567e+308")> text{};
+    return {
+        text.data(),
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, DIGITS).ptr};
+}
+
+}  // namespace
+
+BadInput::BadInput(std::string_view file, std::string_view item, double value, std::string_view rule)
+    : std::runtime_error(describe(file, item, number_text(value), rule)) {}
+
+BadInput::BadInput(std::string_view file, std::string_view item, std::string_view value,
+                   std::string_view rule)
+    : std::runtime_error(describe(file, item, "\"" + std::string(value) + "\"", rule)) {}
+
+void require_within(std::string_view file, std::string_view item, int value, int least, int most) {
+    if (value < least || value > most) {
+        throw BadInput(file, item, value, "be " + std::to_string(least) + " to " + std::to_string(most));
+    }
+}
+
+}  // namespace formats
