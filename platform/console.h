@@ -46,6 +46,7 @@ public:
     int shown_page = 0;
     Position cursor;  ///< invisible when it is not on the screen
     CursorShape cursor_shape = CursorShape::underline;
+    Attribute text_attribute = LIGHT_GREY_ON_BLACK;  ///< for texts that are written without one of their own
 };
 
 }  // namespace platform
