@@ -35,6 +35,12 @@ public:
     virtual Key read_key() = 0;
     virtual bool key_waiting() = 0;
 
+    /// Shows what is drawn and leaves it there. Standard output and other programs go on below it,
+    /// until the console is used again.
+    virtual void release() { show(); }
+    /// Waits for a key without drawing, so that a message on standard output stays in view.
+    virtual Key read_key_in_place() { return read_key(); }
+
     /// One chirp or tone of the speaker.
     virtual void bell() = 0;
 

@@ -36,6 +36,11 @@ void ScratchRoot::write(const std::string& name, std::string_view bytes) const {
     }
 }
 
+void ScratchRoot::write_script(const std::string& name, const std::string& commands) const {
+    write(name, "#!/bin/sh\n" + commands + "\n");
+    fs::permissions(root_ / name, fs::perms::owner_all);
+}
+
 std::string ScratchRoot::read(const std::string& name) const {
     std::ifstream file(root_ / name, std::ios::binary);
     if (!file) {

@@ -20,6 +20,8 @@ public:
 
     /// Writes exactly `bytes`, creating the directories on the way.
     void write(const std::string& name, std::string_view bytes) const;
+    /// Writes a shell script that can be started as a command.
+    void write_script(const std::string& name, const std::string& commands) const;
     /// The file's bytes. Throws when there is no such file.
     std::string read(const std::string& name) const;
     bool has(const std::string& name) const;

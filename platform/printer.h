@@ -1,0 +1,14 @@
+// The printer is the command `lp`. Programs reach it through their Console.
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+/// Whether there is an `lp` to be started.
+bool printer_exists();
+
+/// Hands `bytes` to `lp` as one job, and tells whether it took them all and reported success.
+bool print_job(std::string_view bytes);
+
+}  // namespace platform

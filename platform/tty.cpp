@@ -1,0 +1,219 @@
+#include "platform/tty.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+
+#include "platform/console.h"
+
+namespace platform::tty {
+namespace {
+
+/// Those that end or stop a process, and after them the two that only call for a fresh picture.
+constexpr std::array SIGNALS = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGABRT, SIGBUS,
+                                SIGFPE,  SIGSEGV, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1,
+                                SIGUSR2, SIGXCPU, SIGTSTP, SIGCONT, SIGWINCH};
+
+constexpr std::size_t MAX_LAST_WORDS = 128;
+
+/// A signal handler can reach only what is global. It is changed only while the signals are held.
+struct {
+    volatile std::sig_atomic_t taken = 0;
+    volatile std::sig_atomic_t disturbed = 0;
+    termios usual_modes{};
+    std::array<struct sigaction, SIGNALS.size()> usual_actions{};
+    std::array<char, MAX_LAST_WORDS> last_words{};
+    std::size_t last_words_length = 0;
+} state;
+
+sigset_t signal_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : SIGNALS) {
+        sigaddset(&set, signal);
+    }
+    return set;
+}
+
+/// While it lives, the signals wait.
+class HeldSignals {
+public:
+    HeldSignals() {
+        const sigset_t held = signal_set();
+        ::sigprocmask(SIG_BLOCK, &held, &usual_mask_);
+    }
+    ~HeldSignals() { ::sigprocmask(SIG_SETMASK, &usual_mask_, nullptr); }
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+
+    const sigset_t& usual_mask() const { return usual_mask_; }
+
+private:
+    sigset_t usual_mask_{};
+};
+
+void on_signal(int signal) {
+    const int interrupted_errno = errno;
+    state.disturbed = 1;
+    if (signal != SIGCONT && signal != SIGWINCH) {
+        write({state.last_words.data(), state.last_words_length});
+        give_back();
+        ::raise(signal);  // takes its usual course when this handler returns
+    }
+    errno = interrupted_errno;
+}
+
+void catch_signals() {
+    struct sigaction action {};
+    action.sa_handler = on_signal;
+    action.sa_mask = signal_set();
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < SIGNALS.size(); ++i) {
+        ::sigaction(SIGNALS[i], nullptr, &state.usual_actions[i]);
+        if (state.usual_actions[i].sa_handler != SIG_IGN) {
+            ::sigaction(SIGNALS[i], &action, nullptr);
+        }
+    }
+}
+
+void set_key_modes() {
+    termios modes = state.usual_modes;
+    modes.c_iflag &= ~(ICRNL | INLCR | IGNCR | ISTRIP | IXON);
+    modes.c_lflag &= ~(ICANON | ECHO | ECHONL | IEXTEN);
+    modes.c_cc[VMIN] = 1;
+    modes.c_cc[VTIME] = 0;
+    // As signals, these two would reach the programs that wait for this one at the same moment, and the
+    // shell could have its prompt up before the terminal was given back. Ctrl-\ stays, for emergencies.
+    modes.c_cc[VINTR] = _POSIX_VDISABLE;
+    modes.c_cc[VSUSP] = _POSIX_VDISABLE;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+}
+
+bool is_foreground_job() {
+    return ::tcgetpgrp(STDIN_FILENO) == ::getpgrp();
+}
+
+void signal_job(int signal) {
+    ::kill(is_foreground_job() ? 0 : ::getpid(), signal);
+}
+
+}  // namespace
+
+bool is_present() {
+    return ::isatty(STDIN_FILENO) != 0 && ::isatty(STDOUT_FILENO) != 0;
+}
+
+WindowSize window_size() {
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+        return {};  // a serial line does not know; it is taken to fit
+    }
+    return {size.ws_row, size.ws_col};
+}
+
+void take() {
+    if (state.taken != 0) {
+        return;
+    }
+    // A job in the background is stopped here, before it can mistake the shell's modes for the usual ones.
+    ::tcdrain(STDIN_FILENO);
+    const HeldSignals held;
+    if (!is_present() || ::tcgetattr(STDIN_FILENO, &state.usual_modes) != 0) {
+        throw ConsoleError("this program needs a terminal");
+    }
+    catch_signals();
+    set_key_modes();
+    state.taken = 1;
+}
+
+void set_last_words(std::string_view bytes) {
+    const HeldSignals held;
+    state.last_words_length = bytes.copy(state.last_words.data(), state.last_words.size());
+}
+
+void give_back() {
+    const HeldSignals held;
+    if (state.taken == 0) {
+        return;
+    }
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &state.usual_modes);
+    for (std::size_t i = 0; i < SIGNALS.size(); ++i) {
+        ::sigaction(SIGNALS[i], &state.usual_actions[i], nullptr);
+    }
+    state.last_words_length = 0;
+    state.taken = 0;
+}
+
+bool was_disturbed() {
+    const HeldSignals held;
+    if (state.disturbed == 0) {
+        return false;
+    }
+    state.disturbed = 0;
+    if (state.taken != 0) {
+        set_key_modes();  // SIGSTOP cannot be caught, and the shell has had the terminal since
+    }
+    return true;
+}
+
+void write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (count >= 0) {
+            bytes.remove_prefix(count);
+        } else if (errno == EAGAIN) {
+            pollfd output{STDOUT_FILENO, POLLOUT, 0};
+            ::poll(&output, 1, -1);
+        } else if (errno != EINTR) {
+            return;
+        }
+    }
+}
+
+Wait wait_for_byte(std::optional<std::chrono::milliseconds> limit) {
+    // Held until the wait has begun, so that no signal slips in between the test and the wait.
+    const HeldSignals held;
+    if (state.disturbed != 0) {
+        return Wait::disturbed;
+    }
+    const std::chrono::nanoseconds time = limit.value_or(std::chrono::milliseconds::zero());
+    const timespec timeout{time.count() / std::nano::den, time.count() % std::nano::den};
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    const int ready = ::ppoll(&input, 1, limit ? &timeout : nullptr, &held.usual_mask());
+    if (ready < 0 && errno == EINTR) {
+        return Wait::disturbed;
+    }
+    return ready == 0 ? Wait::timed_out : Wait::byte_ready;
+}
+
+char read_byte() {
+    char byte = 0;
+    if (::read(STDIN_FILENO, &byte, 1) != 1) {
+        throw ConsoleError("the terminal was closed");
+    }
+    return byte;
+}
+
+void interrupt_job() {
+    signal_job(SIGINT);
+}
+
+void suspend_job() {
+    signal_job(SIGTSTP);
+}
+
+void keeping_modes(const std::function<void()>& action) {
+    termios modes{};
+    const bool has_modes = is_foreground_job() && ::tcgetattr(STDIN_FILENO, &modes) == 0;
+    action();
+    if (has_modes && is_foreground_job()) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    }
+}
+
+}  // namespace platform::tty

@@ -1,0 +1,163 @@
+// The real terminal layer, in the probe program on a pseudo-terminal.
+#include <termios.h>
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/pseudo_terminal.h"
+
+namespace platform {
+namespace {
+
+using test_support::killed_by;
+using test_support::Launch;
+using test_support::PseudoTerminal;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr Key CTRL_Z = 26;
+const std::string PROBE = KESTA_BINARY_DIR "/tests/terminal_probe";
+
+Launch probe(const std::vector<std::string>& steps) {
+    return {.program = PROBE, .arguments = steps, .environment = {{"COMSPEC", "/bin/sh"}, {"PROBE", PROBE}}};
+}
+
+Launch shell(const std::string& script) {
+    Launch launch = probe({"-c", script});
+    launch.program = "/bin/sh";
+    return launch;
+}
+
+TEST(Terminal, ShowsCellsReadsKeysAndLeavesItsLastPictureUnasked) {
+    PseudoTerminal terminal(probe({"fill=first", "key", "bell", "poll", "key", "key", "box=last"}));
+    ASSERT_TRUE(terminal.shows("first"));
+    EXPECT_THAT(terminal.screen().row(24), EndsWith("..╝"));
+    EXPECT_EQ(terminal.screen().attribute({24, 79}), 0x1E);
+    EXPECT_EQ(terminal.screen().cursor(), (Position{3, 5}));
+    EXPECT_EQ(terminal.screen().cursor_shape(), CursorShape::underline);
+
+    terminal.press(key::F10, "a", key::ESC);
+    EXPECT_EQ(terminal.exit_status(), 0);
+    EXPECT_THAT(terminal.screen().row(1), StartsWith("keys 17408 97 27 ..."));
+    EXPECT_THAT(terminal.screen().row(10), HasSubstr("..last.."));
+    EXPECT_EQ(terminal.screen().bells(), 1);
+    EXPECT_TRUE(terminal.is_restored());
+}
+
+TEST(Terminal, IsRestoredWhenASignalEndsTheProgram) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        PseudoTerminal terminal(probe({"fill=title", "key"}));
+        ASSERT_TRUE(terminal.shows("title"));
+        EXPECT_FALSE(terminal.is_restored());
+        terminal.send_signal(signal);
+        EXPECT_EQ(terminal.exit_status(), killed_by(signal));
+        EXPECT_TRUE(terminal.is_restored());
+    }
+}
+
+TEST(Terminal, AnExceptionLeavesItsMessageOnALineOfItsOwn) {
+    PseudoTerminal terminal(probe({"fill=title", "key", "broken"}));
+    terminal.press("x");
+    EXPECT_EQ(terminal.exit_status(), 1);
+    EXPECT_EQ(terminal.screen().row(23), "probe: broken");
+    EXPECT_TRUE(terminal.is_restored());
+}
+
+TEST(Terminal, CtrlCEndsTheProgramAndTheOneThatStartedIt) {
+    PseudoTerminal terminal(probe({"run=\"$PROBE\" fill=child key", "say=went on"}));
+    ASSERT_TRUE(terminal.shows("child"));
+    terminal.press(key::CTRL_BREAK);
+    EXPECT_EQ(terminal.exit_status(), killed_by(SIGINT));
+    EXPECT_TRUE(terminal.is_restored());
+}
+
+TEST(Terminal, AClosedWindowEndsTheProgramEvenWithoutTheSignal) {
+    for (const std::string step : {"key", "poll"}) {
+        PseudoTerminal terminal(shell("trap '' HUP; exec \"$PROBE\" fill=title " + step));
+        ASSERT_TRUE(terminal.shows("title"));
+        terminal.close();
+        EXPECT_EQ(terminal.exit_status(), 1);
+    }
+}
+
+TEST(Terminal, IsNeededOnlyAtFirstUse) {
+    PseudoTerminal terminal(shell(R"("$PROBE" run=true say=a; "$PROBE" run=true say=b </dev/null
+                                     "$PROBE" key </dev/null)"));
+    EXPECT_EQ(terminal.exit_status(), 1);
+    EXPECT_EQ(terminal.output(), "abprobe: this program needs a terminal\r\n");
+}
+
+TEST(Terminal, AsksForRoomAndRedrawsWhenItHasIt) {
+    Launch launch = probe({"fill=title", "key", "key"});
+    launch.size = {24, 80};
+    PseudoTerminal terminal(launch);
+    ASSERT_TRUE(terminal.shows("80 x 25"));
+    EXPECT_THAT(terminal.output(), HasSubstr("\033[8;25;80t"));
+
+    terminal.resize({25, 80});
+    ASSERT_TRUE(terminal.shows("title"));
+    terminal.resize({25, 60});
+    ASSERT_TRUE(terminal.shows("80 x 25"));
+    EXPECT_FALSE(terminal.screen().contains("...."));
+    terminal.resize({40, 100});
+    ASSERT_TRUE(terminal.shows("title"));
+    EXPECT_THAT(terminal.screen().row(24), EndsWith("..╝"));
+}
+
+TEST(Terminal, IsGivenBackForCtrlZAndRedrawnAfterFg) {
+    PseudoTerminal terminal(shell(R"(set -m; "$PROBE" fill=title key; echo shell; read line; fg)"));
+    ASSERT_TRUE(terminal.shows("title"));
+    terminal.press(CTRL_Z);
+    ASSERT_TRUE(terminal.shows("shell"));
+    EXPECT_TRUE(terminal.is_restored());
+
+    terminal.press(key::ENTER);
+    ASSERT_TRUE(terminal.shows("title"));
+    terminal.press("a");
+    EXPECT_EQ(terminal.exit_status(), 0);
+    EXPECT_THAT(terminal.screen().row(1), StartsWith("keys 97 ..."));
+    EXPECT_TRUE(terminal.is_restored());
+}
+
+TEST(Terminal, KeysTypedAheadReachTheNextProgram) {
+    PseudoTerminal terminal(probe({"run=\"$PROBE\" fill=one key", "run=\"$PROBE\" fill=two key key key"}));
+    ASSERT_TRUE(terminal.shows("one"));
+    terminal.press("a\033[Bb\r");
+    EXPECT_EQ(terminal.exit_status(), 0);
+    EXPECT_THAT(terminal.screen().row(1), StartsWith("keys 20480 98 13 ..."));
+}
+
+TEST(Terminal, ClsLeavesAnEmptyScreenForStandardOutput) {
+    PseudoTerminal terminal(probe({"fill=title", "key", "run=cls", "say=goodbye\n"}));
+    terminal.press("x");
+    EXPECT_EQ(terminal.exit_status(), 0);
+    EXPECT_EQ(terminal.screen().text(), "goodbye" + std::string(SCREEN_ROWS, '\n'));
+    EXPECT_EQ(terminal.screen().attribute({12, 40}), std::nullopt);
+    EXPECT_TRUE(terminal.is_restored());
+}
+
+TEST(Terminal, AParentCanAskForAKeyAndShowABoxOverWhatItsChildLeft) {
+    PseudoTerminal terminal(probe({"overlay", "run=\"$PROBE\" fill=child", "say=Press a key", "key_in_place",
+                                   "run=true", "box=ERROR", "key", "run=echo next"}));
+    ASSERT_TRUE(terminal.shows("╝\nPress a key"));
+    ASSERT_TRUE(terminal.wait_until([&] { return (terminal.modes().c_lflag & ECHO) == 0; }));
+    terminal.press("a");
+    ASSERT_TRUE(terminal.shows("..ERROR.."));
+    EXPECT_TRUE(terminal.screen().contains("Press a keygot 97"));
+
+    terminal.press("b");
+    EXPECT_EQ(terminal.exit_status(), 0);
+    EXPECT_EQ(terminal.screen().row(23), "next");
+    EXPECT_TRUE(terminal.is_restored());
+}
+
+TEST(Terminal, AChildThatCouldNotRestoreTheModesDoesNoLastingHarm) {
+    PseudoTerminal terminal(probe({"run=stty raw -echo"}));
+    EXPECT_EQ(terminal.exit_status(), 0);
+    EXPECT_TRUE(terminal.is_restored());
+}
+
+}  // namespace
+}  // namespace platform
