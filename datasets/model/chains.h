@@ -1,0 +1,52 @@
+// The six decay chains, which enter and leave the nuclide list as one block. Positions count from 0.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "datasets/model/catalogue.h"
+#include "datasets/model/dataset.h"
+
+namespace datasets {
+
+struct Chain {
+    /// Members are numbered from 1, like the links that they become.
+    struct Parent {
+        int member;
+        float ingrowth_factor;
+    };
+    struct Member {
+        int index;  ///< in the catalogue
+        std::vector<Parent> parents;
+        int decays_as = NO_LINK;  ///< the member whose decay constant it has in the plume
+    };
+
+    std::string_view name;  ///< as it ends a sentence in the boxes
+    std::string_view start_nuclide;
+    std::vector<Member> members;
+};
+
+std::span<const Chain> decay_chains();
+
+int chain_length(const Chain& chain);
+
+/// The chain whose start nuclide has this catalogue index, or null.
+const Chain* chain_starting_with(int index);
+
+bool chain_fits(const NuclideList& nuclides, const Chain& chain);
+
+/// Appends the whole chain, which must fit. Throws CatalogueError, and has then added nothing.
+void add_chain(Dataset& dataset, const Catalogue& catalogue, const Chain& chain);
+
+/// Whether every head is followed by members and a tail, and no member or tail stands elsewhere.
+bool chains_are_whole(const NuclideList& nuclides);
+
+/// These three take the position of any member of a chain.
+int chain_head_position(const NuclideList& nuclides, int position);
+/// A chain that is none of ours, from a file made by hand, has a name and nothing else.
+const Chain& chain_of_position(const NuclideList& nuclides, int position);
+/// Removes the whole chain, and returns the position before it, or 0.
+int delete_chain(NuclideList& nuclides, int position);
+
+}  // namespace datasets

@@ -1,0 +1,215 @@
+#include "datasets/storage/dataset_file.h"
+
+#include <algorithm>
+
+#include "datasets/model/chains.h"
+#include "datasets/storage/dataset_words.h"
+#include "platform/files.h"
+
+namespace datasets {
+namespace {
+
+// The summary's words, counted from 0.
+constexpr std::size_t FIRST_COMMENT_WORD = 10;
+constexpr std::size_t DATE_WORD = 12;
+
+// In this file `Words` is a WordWriter or a WordReader.
+
+template <typename Words, typename Texts>
+void read_write_texts(Words& file, Texts& texts) {
+    for (auto& text : texts) {
+        file.text(text);
+    }
+}
+
+template <typename Words, typename Choice>
+void read_write_choice(Words& file, Choice& choice, Choice last) {
+    int index = static_cast<int>(choice);
+    file.integer(index, 0, static_cast<int>(last));
+    choice = static_cast<Choice>(index);
+}
+
+/// Yes is the first choice, 0.
+template <typename Words>
+void read_write_answer(Words& file, bool& yes) {
+    int index = yes ? 0 : 1;
+    file.integer(index, 0, 1);
+    yes = index == 0;
+}
+
+template <typename Words>
+void read_write_fields(Words& file, FacilityInformation& facility, DateText& date) {
+    file.text(facility.state_code);
+    file.text(facility.name);
+    read_write_texts(file, facility.address);
+    file.text(facility.city);
+    file.text(facility.state);
+    file.text(facility.zip);
+    file.text(facility.emission_year);
+    file.text(facility.source_category);
+    read_write_texts(file, facility.comments);
+    file.text(date);
+    file.end_group();
+}
+
+template <typename Words>
+void read_write_fields(Words& file, RunInformation& run) {
+    read_write_choice(file, run.type, RunType::population);
+    read_write_texts(file, run.distances);
+    read_write_answer(file, run.genetic_effects);
+    read_write_answer(file, run.factor_report);
+    read_write_answer(file, run.concentration_report);
+    read_write_answer(file, run.chi_q_report);
+    file.file_stem(run.population_file);
+    file.end_group();
+}
+
+template <typename Words>
+void read_write_fields(Words& file, MeteorologicalData& weather) {
+    file.file_stem(weather.wind_file);
+    file.text(weather.precipitation);
+    file.text(weather.temperature);
+    file.text(weather.lid_height);
+    file.end_group();
+}
+
+template <typename Words>
+void read_write_fields(Words& file, SourceData& sources) {
+    read_write_choice(file, sources.type, SourceType::area);
+    int count_index = sources.count - 1;
+    file.integer(count_index, 0, MAX_SOURCES - 1);
+    sources.count = count_index + 1;
+    read_write_texts(file, sources.height);
+    read_write_texts(file, sources.diameter_or_area);
+    read_write_choice(file, sources.plume_rise, PlumeRiseType::zero);
+    file.end_group();
+
+    if (sources.rise_is_per_source()) {
+        read_write_texts(file, sources.plume_value);
+    } else {
+        read_write_texts(file,
+                         sources.plume_rise == PlumeRiseType::fixed ? sources.fixed_rise : sources.zero_rise);
+    }
+    file.end_group();
+}
+
+template <typename Words>
+void read_write_fields(Words& file, AgriculturalData& agriculture) {
+    read_write_choice(file, agriculture.food_source, FoodSource::entered);
+    FoodFractions unused;
+    FoodFractions& fractions =
+        agriculture.food_source == FoodSource::entered ? agriculture.entered_fractions : unused;
+    for (int origin = 0; origin < FOOD_ORIGINS; ++origin) {
+        for (FoodColumn& column : fractions) {
+            file.text(column[origin]);
+        }
+    }
+    file.text(agriculture.beef_density);
+    file.text(agriculture.milk_density);
+    file.text(agriculture.vegetable_land);
+    file.end_group();
+}
+
+template <typename Words>
+void read_write_nuclide(Words& file, nuclide_record& nuclide, int list_length) {
+    file.name(nuclide.nucname);
+    read_write_choice(file, nuclide.clearance_class, ClearanceClass::none);
+    for (int* item :
+         {&nuclide.element, &nuclide.nuc_record_num, &nuclide.bit_flag, &nuclide.valdrix1,
+          &nuclide.ing_record, &nuclide.valdrix2, &nuclide.num_records, &nuclide.num_inh_factors}) {
+        file.integer(*item);
+    }
+    read_write_choice(file, nuclide.size, ParticleSize::coarse);
+    file.real(nuclide.gi_inh);
+    file.real(nuclide.gi_ing);
+    file.text(nuclide.sc);
+    file.text(nuclide.vd);
+    file.real(nuclide.vg);
+    file.integer(nuclide.index);
+    read_write_choice(file, nuclide.chaininfo, ChainRole::CHAIN_TAIL);
+    file.integer(nuclide.nuc_type);
+    for (int& link : nuclide.i) {
+        file.integer(link, NO_LINK, list_length);
+    }
+    file.integer(nuclide.ian, NO_LINK, list_length);
+    for (float& factor : nuclide.f) {
+        file.real(factor);
+    }
+    file.text(nuclide.surface_decay);
+    read_write_texts(file, nuclide.release_rate);
+}
+
+template <typename Words>
+void read_or_write_nuclide_list(Words& file, NuclideList& nuclides) {
+    int count = static_cast<int>(nuclides.size());
+    file.integer(count, 0, MAX_NUCLIDES);
+    nuclides.resize(count);
+    for (nuclide_record& nuclide : nuclides) {
+        read_write_nuclide(file, nuclide, count);
+    }
+}
+
+template <typename Words>
+void read_write_dataset(Words& file, Dataset& dataset) {
+    file.text(dataset.name);
+    read_write_fields(file, dataset.facility, dataset.date);
+    read_write_fields(file, dataset.run);
+    read_write_fields(file, dataset.weather);
+    read_write_fields(file, dataset.sources);
+    read_write_fields(file, dataset.agriculture);
+    read_or_write_nuclide_list(file, dataset.nuclides);
+}
+
+std::string cut_text(std::string_view word, std::size_t width) {
+    return text_of_word(word.substr(0, width));
+}
+
+}  // namespace
+
+std::string dataset_text(Dataset dataset) {
+    for (nuclide_record& nuclide : dataset.nuclides) {
+        std::fill(nuclide.release_rate.begin() + dataset.sources.count, nuclide.release_rate.end(), "0.");
+    }
+    WordWriter file;
+    read_write_dataset(file, dataset);
+    return file.written();
+}
+
+Dataset parse_dataset(std::string_view text) {
+    WordReader file(text);
+    Dataset dataset;
+    read_write_dataset(file, dataset);
+    if (!chains_are_whole(dataset.nuclides)) {
+        throw DatasetFormatError("a decay chain of the dataset file lacks its head or its tail");
+    }
+    return dataset;
+}
+
+void save_dataset(std::string_view path, const Dataset& dataset) {
+    platform::replace_text_file(path, dataset_text(dataset));
+}
+
+Dataset load_dataset(std::string_view path) {
+    return parse_dataset(platform::read_text_file(path));
+}
+
+std::optional<DatasetSummary> read_dataset_summary(std::string_view text) {
+    const std::vector<std::string_view> words = split_words(text);
+    if (words.size() <= DATE_WORD) {
+        return std::nullopt;
+    }
+    return DatasetSummary{.name = cut_text(words.front(), DatasetName::width),
+                          .date = cut_text(words[DATE_WORD], DateText::width),
+                          .comments = {cut_text(words[FIRST_COMMENT_WORD], LineText::width),
+                                       cut_text(words[FIRST_COMMENT_WORD + 1], LineText::width)}};
+}
+
+std::optional<std::string> read_dataset_name(std::string_view text) {
+    const std::vector<std::string_view> words = split_words(text);
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    return cut_text(words.front(), DatasetName::width);
+}
+
+}  // namespace datasets

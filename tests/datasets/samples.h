@@ -1,0 +1,33 @@
+// Made-up data files and a dataset for the tests of the dataset manager.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "datasets/model/catalogue.h"
+#include "datasets/model/dataset.h"
+
+namespace datasets::samples {
+
+/// POINTER.DAT with all 265 records. The members of the six chains have their true names, and so have
+/// AR-41 (a gas), C-14 (bit_flag 236), CO-60 (230), H-3 (a gas), I-131 and SR-90. The others are Z-<index>.
+/// Record n has element n % 90 + 1, nuc_record_num n + 100, valdrix1 n + 1000 and valdrix2 n + 2000.
+std::string catalogue_text();
+const Catalogue& catalogue();
+
+/// AGRIDATA.DEF, not in name order: Wyoming, North Carolina, Alabama.
+std::string states_text();
+
+/// The head of a population file: its ring count, and `boundaries` as the second line.
+std::string population_text(std::string_view count, std::string_view boundaries);
+
+/// An individual run of H-3 from one stack, with the wind file SITE, ready to be executed.
+Dataset runnable_dataset(std::string_view name = "Sample");
+
+nuclide_record& add(Dataset& dataset, std::string_view nuclide);
+void add_chain_of(Dataset& dataset, std::string_view start_nuclide);
+
+/// `text` as it is on disk, with CR LF.
+std::string dos_text(std::string_view text);
+
+}  // namespace datasets::samples

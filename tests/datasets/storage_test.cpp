@@ -1,0 +1,390 @@
+// The files of the dataset manager, without any screen.
+#include <gmock/gmock.h>
+
+#include "datasets/storage/dataset_file.h"
+#include "datasets/storage/directories.h"
+#include "datasets/storage/input_file.h"
+#include "datasets/storage/nuclide_dump.h"
+#include "datasets/storage/population_rings.h"
+#include "datasets/storage/prefix_list.h"
+#include "formats/run_input.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "tests/datasets/samples.h"
+#include "tests/support/scratch_root.h"
+
+namespace datasets {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+constexpr std::string_view RUN_DATE = "Dec 26, 2026   1:05 pm";
+
+/// Every value differs from its default and from its neighbours.
+Dataset full_dataset() {
+    Dataset dataset{.name = "Mill 2 east", .date = "Mar  4, 2025   9:07 am"};
+    dataset.facility = {.name = "Example Works",
+                        .address = {"1 Stack Road", "Building 7"},
+                        .city = "ABC DEF",
+                        .state = "North Carolina",
+                        .state_code = "NC",
+                        .zip = "27401-1234",
+                        .emission_year = "2025",
+                        .source_category = "Research",
+                        .comments = {"First", " Second"}};
+    dataset.run = {.type = RunType::population,
+                   .distances = {"100", "65536", "", "400"},
+                   .genetic_effects = false,
+                   .factor_report = true,
+                   .concentration_report = true,
+                   .chi_q_report = false,
+                   .population_file = "TOWN"};
+    dataset.run.distances[19] = "80000";
+    dataset.weather = {
+        .wind_file = "ABCDEFGH", .precipitation = "110.", .temperature = "-2.5", .lid_height = "800"};
+    dataset.sources.type = SourceType::area;
+    dataset.sources.count = 2;
+    dataset.sources.height = {"30.", "5", "3.", "4.", "5.", "6."};
+    dataset.sources.diameter_or_area = {"1.5", "2.500e+03", "13.", "14.", "15.", "16."};
+    dataset.sources.plume_rise = PlumeRiseType::momentum;
+    dataset.sources.plume_value = {"5.", "7.", "23.", "24.", "25.", "26."};
+    dataset.agriculture = {
+        .food_source = FoodSource::entered,
+        .entered_fractions = {{{"0.2", "0.3", "0.5"}, {".45", ".55", "0."}, {"0.1", "0.9", ".0"}}},
+        .beef_density = ".102",
+        .milk_density = "1.260E-02",
+        .vegetable_land = ".00632"};
+    nuclide_record& uranium = samples::add(dataset, "U-234");
+    uranium.clearance_class = ClearanceClass::day;
+    uranium.size = ParticleSize::fine;
+    uranium.release_rate = {"1.e-3", "2.5", "0.", "0.", "0.", "0."};
+    samples::add_chain_of(dataset, "CS-137");
+    return dataset;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    const std::vector<std::string_view> lines = split_lines(text);
+    return {lines.begin(), lines.end()};
+}
+
+/// Lines `first` to `last`, counted from 1, with blanks between them.
+std::string words(const std::string& text, int first, int last) {
+    std::string joined;
+    for (int number = first; number <= last; ++number) {
+        joined += lines_of(text).at(number - 1) + (number < last ? " " : "");
+    }
+    return joined;
+}
+
+std::string with_line(const std::string& text, int number, const std::string& line) {
+    std::vector<std::string> lines = lines_of(text);
+    lines.at(number - 1) = line;
+    std::string changed;
+    for (const std::string& each : lines) {
+        changed += each + '\n';
+    }
+    return changed;
+}
+
+TEST(DatasetFile, EveryValueStandsOnItsLine) {
+    const std::string text = dataset_text(full_dataset());
+    EXPECT_EQ(lines_of(text).size(), 84U + 3 * 37);
+    EXPECT_EQ(words(text, 1, 2), "Mill~2~east~~~~~ NC");
+    EXPECT_EQ(words(text, 6, 9), "ABC~DEF~~~~~~~~~~~~~~~~~~ North~Carolina 27401-1234 2025");
+    EXPECT_EQ(words(text, 13, 19), "Mar~~4,~2025~~~9:07~am {} 1 100~~ 65536 ~~~~~ 400~~");
+    EXPECT_EQ(words(text, 35, 50),
+              "80000 1 0 0 1 TOWN~~~~~ {} ABCDEFGH~ 110.~ -2.5~ 800~~ {} 1 1 30.~~~~~~ 5~~~~~~~~");
+    EXPECT_EQ(words(text, 60, 63), "16.~~~~~~ 1 {} 5.~~~~~~~");
+    EXPECT_EQ(
+        words(text, 69, 84),
+        "{} 5 0.2~~ .45~~ 0.1~~ 0.3~~ .55~~ 0.9~~ 0.5~~ 0.~~~ .0~~~ .102~~~~~ 1.260E-02 .00632~~~ {} 3");
+    EXPECT_EQ(
+        words(text, 85, 103),
+        "U-234 0 55 334 231 1234 1 2234 9 3 1 5.000e-02 9.500e-01 1.100e-05 0.0018~~~ 0.000e+00 234 0 0");
+    EXPECT_EQ(words(text, 175, 190),
+              "16 3 0 2 0 0 0 0 0 3.209e+06 0.000e+00 0.000e+00 0.000e+00 0.000e+00 5.48e-5~~ 0.~~~~~~~");
+}
+
+TEST(DatasetFile, WhatIsSavedComesBack) {
+    const test_support::ScratchRoot root;
+    Dataset fixed = full_dataset();
+    fixed.sources = {.plume_rise = PlumeRiseType::fixed,
+                     .fixed_rise = {"1.", "2.", "3.", "4.", "5.", "6.", "7."}};
+    fixed.nuclides.clear();
+    samples::add_chain_of(fixed, "TH-232");
+    for (const Dataset& dataset : {Dataset{}, full_dataset(), fixed}) {
+        save_dataset("a.SCR", dataset);
+        EXPECT_EQ(load_dataset("a.SCR"), dataset);
+    }
+    EXPECT_EQ(lines_of(root.read("a.SCR")).size(), 85U + 10 * 37);
+    EXPECT_THAT(root.read("a.SCR"), EndsWith("\r\n0.~~~~~~~\r\n"));
+}
+
+TEST(DatasetFile, WhatTheChoicesLeaveUnusedIsNotKept) {
+    Dataset dataset = full_dataset();
+    dataset.sources.count = 1;
+    dataset.sources.plume_rise = PlumeRiseType::zero;
+    dataset.agriculture.food_source = FoodSource::rural;
+    const Dataset read = parse_dataset(dataset_text(dataset));
+    EXPECT_EQ(read.nuclides[0].release_rate[0], "1.e-3");
+    EXPECT_EQ(read.nuclides[0].release_rate[1], "0.");
+    EXPECT_EQ(read.sources.plume_value[0], "0.");
+    EXPECT_EQ(read.agriculture.entered_fractions, FoodFractions{});
+}
+
+TEST(DatasetFile, NamesOfFilesAreReadEightOrNineWide) {
+    const Dataset read =
+        parse_dataset(with_line(with_line(dataset_text(full_dataset()), 42, "SITE~~~~"), 40, "[~~~~~~~]"));
+    EXPECT_EQ(read.weather.wind_file, "SITE");
+    EXPECT_FALSE(is_chosen(read.run.population_file));
+}
+
+TEST(DatasetFile, ADamagedFileIsRefused) {
+    const std::string good = dataset_text(full_dataset());
+    const std::vector<std::pair<int, std::string>> damage = {
+        {1, "Seventeen~letters"},
+        {14, "x"},
+        {15, "2"},
+        {36, "-1"},
+        {40, "..\\..\\x"},
+        {42, "NINECHARS"},
+        {42, "~~~~~~~~"},
+        {48, "6"},
+        {61, "4"},
+        {70, "6"},
+        {84, "37"},
+        {84, "-1"},
+        {84, "4"},
+        {85, "TOO-LONG"},
+        {86, "5"},
+        {87, "1.5"},
+        {95, "4"},
+        {96, "1e39"},
+        {102, "4"},
+        {102, "2"},
+        {176, "2"},
+        {178, "4"},
+        {183, "-1"},
+    };
+    for (const auto& [line, word] : damage) {
+        EXPECT_THROW(parse_dataset(with_line(good, line, word)), DatasetFormatError) << line << ' ' << word;
+    }
+    // Only the very last line end can be spared.
+    for (std::size_t length = 0; length < good.size() - 1; ++length) {
+        EXPECT_THROW(parse_dataset(good.substr(0, length)), DatasetFormatError) << length;
+    }
+}
+
+TEST(InputFile, EveryValueStandsInItsColumns) {
+    EXPECT_EQ(input_file_text(full_dataset(), "ab.SCR", RUN_DATE),
+              // 3456789|123456789|123456789|123456789|123456789|123456789|123456789|123456789|
+              "Mar  4, 2025   9:07 am        Dec 26, 2026   1:05 pm\n"
+              "Mill 2 east                   ab.\n"
+              "WNDFILES\\ABCDEFGH.WND\n"
+              "POPFILES\\TOWN.POP\n"
+              "Example Works                                     \n"
+              "1 Stack Road                                      \n"
+              "Building 7                                        \n"
+              "ABC DEF                     NC          27401-1234\n"
+              "Research                                      2025\n"
+              "First                                             \n"
+              " Second                                           \n"
+              "         1         1         1         0         1        02\n"
+              "       100     65536         0       400         0         0         0         0\n"
+              "         0         0         0         0         0         0         0         0\n"
+              "         0         0         0     80000\n"
+              "       800   270.660      110.\n"
+              "         2\n"
+              "       30.       1.5        5.        0.\n"
+              "        0. 2.500e+03        7.        0.\n"
+              "        0.        0.        0.        0.        0.        0.        0.\n"
+              "        03         0         1\n"
+              "U-234              D       0.3 2.000e-01 9.500e-01   5.48e-5\n"
+              "     1.e-3       2.5\n"
+              " 1.100e-05    0.0018 0.000e+00 \n"
+              "     01234     02234        03         1        09\n"
+              "CS-137             D       1.0 5.000e-02 9.500e-01   5.48e-5\n"
+              "        0.        0.\n"
+              " 1.100e-05    0.0018 0.000e+00 \n"
+              "     01059     02059        03         1        09\n"
+              "BA-137M                    0.0 5.000e-02 9.500e-01   5.48e-5\n"
+              "        0.        0.\n"
+              " 1.100e-05    0.0018 0.000e+00 \n"
+              "     01016     02016        03         1        09\n"
+              "       0.2       0.3       0.5\n"
+              "       .45       .55        0.\n"
+              "       0.1       0.9        .0\n"
+              "F         T\n"
+              "      .102 1.260E-02    .00632\n"
+              "U-234             55       334\n"
+              "        00        00        00        00        00        00\n"
+              " 0.000e+00 0.000e+00 0.000e+00 0.000e+00 0.000e+00\n"
+              "CS-137            60       159\n"
+              "        00        00        00        00        00        00\n"
+              " 0.000e+00 0.000e+00 0.000e+00 0.000e+00 0.000e+00\n"
+              "BA-137M           17       116\n"
+              "        02        00        00        00        00        00\n"
+              " 3.209e+06 0.000e+00 0.000e+00 0.000e+00 0.000e+00\n");
+}
+
+TEST(InputFile, BlankFieldsAndOtherChoices) {
+    Dataset dataset = samples::runnable_dataset();
+    dataset.facility.zip = "82501-";
+    dataset.run.distances = {};
+    dataset.weather = {.wind_file = "SITE", .precipitation = "", .temperature = "5", .lid_height = ""};
+    dataset.sources.plume_rise = PlumeRiseType::fixed;
+    dataset.sources.plume_value[0] = "9.";
+    dataset.sources.fixed_rise = {"1.", "", "3.", "4.", "5.", "6.", "7.5"};
+    dataset.nuclides.clear();
+    samples::add(dataset, "RN-222");
+
+    const std::vector<std::string> lines = lines_of(input_file_text(dataset, "a.SCR", RUN_DATE));
+    ASSERT_EQ(lines.size(), 32U);
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[7], "                            WY          82501");
+    EXPECT_EQ(lines[11], "         0         0         2         1         1        00");
+    EXPECT_EQ(lines[15], "         0    273.16        0.");
+    EXPECT_EQ(lines[17], "        1.        0.        0.        0.");
+    EXPECT_EQ(lines[18], "        1.        0.        3.        4.        5.        6.       7.5");
+    EXPECT_EQ(lines[19], "        01         1         0");
+    EXPECT_EQ(lines[20], "RN-222             *       0.0 5.000e-02 9.500e-01   5.48e-5");
+    EXPECT_EQ(lines[24], "      .076      .924        .0");
+}
+
+TEST(InputFile, TheBatchProgramsReadWhatWasMeant) {
+    const test_support::ScratchRoot root;
+    Dataset dataset = full_dataset();
+    dataset.sources.plume_rise = PlumeRiseType::buoyant;
+    samples::add(dataset, "RN-222");
+    save_input_file(dataset, "ab.SCR", RUN_DATE);
+
+    const formats::RunInput travex = formats::read_run_input(formats::ReadFor::TRAVEX);
+    EXPECT_THAT(travex.DIST, ElementsAre(100, 65536));
+    EXPECT_EQ(travex.sources[1].HEAT_RELEASE, 7);
+    EXPECT_EQ(travex.sources[1].EXIT_VELOCITY, 0);
+    EXPECT_TRUE(travex.CONC_TABLE);
+    EXPECT_FALSE(travex.RADON_RUN);
+    EXPECT_EQ(travex.nuclides[2].parents[0].list_position, 2);
+    EXPECT_EQ(formats::read_run_input(formats::ReadFor::TALMEK).nuclides[2].factors.VALDRIX2, 2016);
+}
+
+TEST(InputFile, AValueTooWideForItsColumnsIsRefused) {
+    const std::vector<void (*)(Dataset&)> changes = {
+        [](Dataset& dataset) { dataset.weather.temperature = "1.e7"; },
+        [](Dataset& dataset) { dataset.nuclides[0].element = 100; },
+        [](Dataset& dataset) { dataset.nuclides[0].valdrix1 = 100000; },
+        [](Dataset& dataset) { dataset.nuclides[0].ing_record = 10; },
+    };
+    for (const auto change : changes) {
+        Dataset dataset = samples::runnable_dataset();
+        change(dataset);
+        EXPECT_THROW(input_file_text(dataset, "a.SCR", RUN_DATE), platform::FileError);
+    }
+}
+
+TEST(PopulationRings, MidpointsLoseNoMetre) {
+    EXPECT_EQ(read_population_distances(samples::population_text("3", "  0.5  1.2  3.0  77. 78.")),
+              (Distances{"250", "850", "2100"}));
+    // Every pair of neighbours in steps of 10 m, against whole-number arithmetic.
+    for (int metres = 10; metres < 20000; metres += 10) {
+        const std::string rings = std::to_string(metres) + "e-3 " + std::to_string(metres + 10) + "e-3";
+        ASSERT_EQ(read_population_distances(samples::population_text("2", rings)).value()[1],
+                  std::to_string(metres + 5));
+    }
+    EXPECT_EQ(read_population_distances(samples::population_text("1", "199.999")), (Distances{"99999"}));
+}
+
+TEST(PopulationRings, RingsThatNoRunCanUseAreRefused) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""},
+        {"0", "1"},
+        {"x", "1"},
+        {"3", "1 2"},
+        {"2", "1 x"},
+        {"2", "2 2"},
+        {"1", "-1"},
+        {"1", ".001"},
+        {"1", "200"},
+        {"1", "1e38"},
+        {"21", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21"},
+    };
+    for (const auto& [count, rings] : cases) {
+        EXPECT_FALSE(read_population_distances(samples::population_text(count, rings)))
+            << count << ": " << rings;
+    }
+    EXPECT_FALSE(read_population_distances("short\n"));
+}
+
+TEST(NuclideDump, ShowsEveryNuclideAsABlock) {
+    EXPECT_EQ(nuclide_dump_text({}), "Total nuclides: 0\n\n");
+    const std::string text = nuclide_dump_text(full_dataset().nuclides);
+    EXPECT_EQ(lines_of(text).size(), 2U + 3 * 33);
+    EXPECT_THAT(text, EndsWith(R"(
+
+Nuclide number  = 3
+nucname         = BA-137M
+class           = 4 (----)
+element         = 17
+nuc_record_num  = 116
+bit_flag        = 8
+valdrix1        = 1016
+ing_record      = 1
+valdrix2        = 2016
+num_records     = 9
+num_inh_factors = 3
+size            = 0 (0.0)
+gi_inh          = 5.000e-02
+gi_ing          = 9.500e-01
+sc              = 1.100e-05
+vd              = 0.0018
+vg              = 0.000e+00
+index (0-264)   = 16
+chaininfo       = CHAIN_TAIL
+nuc_type        = 0
+i1              = 2
+i2              = 0
+i3              = 0
+i4              = 0
+i5              = 0
+ian             = 0
+f1              = 3.209e+06
+f2              = 0.000e+00
+f3              = 0.000e+00
+f4              = 0.000e+00
+f5              = 0.000e+00
+
+
+)"));
+}
+
+TEST(PrefixList, BreaksPagesAfterThe51stAndThe105thDataset) {
+    PrefixList list;
+    EXPECT_EQ(list.text(true), "\nTotal datasets: 0\n");
+    for (int n = 1; n <= 106; ++n) {
+        list.add("Set " + std::to_string(n), "a.SCR");
+    }
+    const std::string text = list.text(true);
+    EXPECT_THAT(text, HasSubstr("Set 51           a.\n\f\n"));
+    EXPECT_THAT(text,
+                EndsWith("Set 105           a.\n\f\n         Set 106           a.\n\nTotal datasets: 106\n"));
+    EXPECT_EQ(std::ranges::count(text, '\f'), 2);
+}
+
+TEST(Root, ARelativeRootDoesNotMoveWithTheCurrentDirectory) {
+    const test_support::ScratchRoot scratch;
+    scratch.make_directory("DATASETS");
+    scratch.make_directory("OUTPUT");
+    for (const char* path : {".", "\\KESTAPC", "C:\\kestapc\\"}) {
+        const Root root(path);
+        root.change_dir(Directory::datasets);
+        root.change_dir(Directory::output);
+        EXPECT_EQ(platform::current_directory(), "KESTAPC\\OUTPUT") << path;
+        root.change_dir(Directory::root);
+        EXPECT_EQ(platform::current_directory(), "KESTAPC") << path;
+    }
+}
+
+}  // namespace
+}  // namespace datasets
