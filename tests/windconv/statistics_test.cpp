@@ -1,0 +1,88 @@
+#include "windconv/statistics.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/windconv/star_text.h"
+
+namespace windconv {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+formats::WindStatistics<double> convert(const std::string& text) {
+    records::Reader file(STAR_UNIT, "SITE.STR", text);
+    return wind_statistics(read_star_file(file));
+}
+
+TEST(Statistics, AgreeWithACaseWorkedByHand) {
+    constexpr int A = 0, D = 3, G = 6, SOUTH = 8, WEST = 4;
+    // From N: class A 1 at 1.5 kn and 3 at 5 kn; class D 1 at 8.5, 1 at 13.5 and 2 at 19 kn.
+    // From E: class G 2 at 23 kn. Once as fractions, and once as counts with blanks for the zeros.
+    for (const std::string& text : {star_text(112, {{1, "0.100000.30000"},
+                                                    {49, "0.000000.000000.100000.100000.20000"},
+                                                    {101, "0.000000.000000.000000.000000.000000.20000"}}),
+                                    star_text(112, {{1, "     70    210"},
+                                                    {49, "                   70     70    140"},
+                                                    {101, "                                       140"}})}) {
+        const auto wind = convert(text);
+        EXPECT_NEAR(wind.DIRFRQ[SOUTH], 0.8, 1e-12);
+        EXPECT_NEAR(wind.DIRFRQ[WEST], 0.2, 1e-12);
+        EXPECT_NEAR(wind.STBFRQ[A][SOUTH], 0.5, 1e-12);
+        EXPECT_NEAR(wind.STBFRQ[D][SOUTH], 0.5, 1e-12);
+        EXPECT_NEAR(wind.STBFRQ[G][WEST], 1.0, 1e-12);
+
+        constexpr double KNOT = 1852.0 / 3600;
+        EXPECT_NEAR(wind.ARISPD[A][SOUTH], 4.125 * KNOT, 1e-5);
+        EXPECT_NEAR(wind.HARSPD[A][SOUTH], 3.157895 * KNOT, 1e-5);  // 4 / (1/1.5 + 3/5)
+        EXPECT_NEAR(wind.ARISPD[D][SOUTH], 15 * KNOT, 1e-5);
+        EXPECT_NEAR(wind.HARSPD[D][SOUTH], 13.468726 * KNOT, 1e-5);  // 4 / (1/8.5 + 1/13.5 + 2/19)
+        EXPECT_NEAR(wind.ARISPD[G][WEST], 23 * KNOT, 1e-5);
+        EXPECT_NEAR(wind.HARSPD[G][WEST], 23 * KNOT, 1e-5);
+        EXPECT_NEAR(wind.AVGSPD, 12.25 * KNOT, 1e-5);
+
+        // What never occurs is 0, not undefined.
+        EXPECT_EQ(wind.HARSPD[G][SOUTH], 0);
+        EXPECT_EQ(wind.DIRFRQ[0], 0);
+        EXPECT_EQ(wind.STBFRQ[A][0], 0);
+    }
+}
+
+TEST(Statistics, TheWindBlowsTowardTheOppositeOfWhereItComesFrom) {
+    // The records are of wind from N, NNE, NE and so on.
+    const std::array toward = {"  S", "SSW", " SW", "WSW", "  W", "WNW", " NW", "NNW",
+                               "  N", "NNE", " NE", "ENE", "  E", "ESE", " SE", "SSE"};
+    for (int record = 1; record <= 16; ++record) {
+        const auto wind = convert(star_text(16, {{record, "1.00000"}}));
+        const auto sector = std::ranges::find(wind.DIRFRQ, 1.0) - wind.DIRFRQ.begin();
+        EXPECT_EQ(formats::DIRECTION_LABELS.at(sector), toward.at(record - 1));
+    }
+}
+
+TEST(Statistics, IgnoreAnIncompleteClassAndWhatFollowsTheSeventh) {
+    const auto cut_short = convert(star_text(90, {{80, "0.50000"}, {81, "0.50000"}}));
+    EXPECT_EQ(cut_short.DIRFRQ[9], 1);
+    EXPECT_THAT(cut_short.STBFRQ[5], Each(0));
+
+    EXPECT_EQ(convert(star_text(113, {{112, "0.50000"}, {113, "remarks"}})).STBFRQ[6][9], 1);
+}
+
+TEST(Statistics, BadInputIsRefusedWithItsFileAndRecord) {
+    const std::map<std::string, std::string> cases = {
+        {"", "complete stability classes is 0"},
+        {star_text(15, {{1, "1.00000"}}), "complete stability classes is 0"},
+        {star_text(112), "sum of the frequencies is 0"},
+        {star_text(16, {{1, "1.0E3081.0E308"}}), "must be finite"},
+        {star_text(112, {{1, "1.00000"}, {20, "0.00000-.00010"}}), "record 20 is -0.0001"},
+        {star_text(112, {{1, "1.00000"}, {33, "0.000000.0O100"}}), "record 33, columns 15-21"},
+    };
+    for (const auto& [text, message] : cases) {
+        const auto attempt = [&input = text] { convert(input); };
+        EXPECT_THAT(attempt, ThrowsMessage<std::exception>(AllOf(HasSubstr("SITE.STR"), HasSubstr(message))));
+    }
+}
+
+}  // namespace
+}  // namespace windconv
