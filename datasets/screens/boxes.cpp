@@ -1,0 +1,292 @@
+#include "datasets/screens/boxes.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "toolkit/message_boxes.h"
+
+namespace datasets {
+namespace {
+
+using platform::without_trailing_blanks;
+using toolkit::beep;
+using toolkit::BoxType;
+using toolkit::print_style;
+
+constexpr std::chrono::milliseconds ANSWER_SHOWN_FOR{500};
+
+constexpr std::string_view CONTINUE = "Press any key to continue...";
+constexpr std::string_view PLEASE_CONTINUE = "Please press a key to continue...";
+constexpr std::string_view RE_ENTER = "Press any key to re-enter...";
+constexpr std::string_view TO_MAIN_MENU = "Press any key to return to MAIN MENU...";
+
+/// White, on whichever background the box has.
+struct Line {
+    Line(std::string_view white_text) : text(white_text) {}
+    Line(const char* white_text) : text(white_text) {}
+
+    std::string_view text;
+    bool is_yellow = false;
+};
+
+using Lines = std::vector<Line>;
+
+Line yellow(std::string_view text) {
+    Line line(text);
+    line.is_yellow = true;
+    return line;
+}
+
+Lines operator+(Lines first, const Lines& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+toolkit::MessageBox menu_box(int row, int column) {
+    return {row, column, BoxType::menu};
+}
+
+toolkit::MessageBox error_box(int row, int column) {
+    return {row, column, BoxType::alert};
+}
+
+std::vector<toolkit::message_line> styled(const Lines& lines, BoxType type) {
+    const bool is_error = type == BoxType::alert;
+    const print_style text = is_error ? print_style::alert_text : print_style::box_text;
+    const print_style highlight = is_error ? print_style::alert_highlight : print_style::box_highlight;
+    std::vector<toolkit::message_line> table;
+    table.reserve(lines.size());
+    for (const Line& line : lines) {
+        table.push_back({line.text, line.is_yellow ? highlight : text});
+    }
+    return table;
+}
+
+void leave_on_screen(const toolkit::MessageBox& box, const Lines& lines) {
+    toolkit::message(styled(lines, box.type), box);
+}
+
+void tell(const toolkit::MessageBox& box, const Lines& lines) {
+    toolkit::keypress_message(styled(lines, box.type), box);
+}
+
+/// Tells, with a beep.
+void warn(const toolkit::MessageBox& box, const Lines& lines) {
+    beep();
+    tell(box, lines);
+}
+
+bool ask(const toolkit::MessageBox& box, const Lines& lines) {
+    return toolkit::keypress_message(styled(lines, box.type), box, {"YN", ANSWER_SHOWN_FOR}) == 'Y';
+}
+
+void give_up_execution() {
+    toolkit::clear_screen();
+    show_returning_to_main_menu();
+}
+
+// ---- Passages that several boxes share
+
+Lines see_guide(std::string_view prompt = CONTINUE) {
+    return {"", "Refer to section 4.4.1 in", "the User's Guide.", "", prompt, ""};
+}
+
+Lines limit_reached() {
+    static const std::string LIMIT = std::to_string(MAX_DATASETS);
+    return {"", "The maximum number of", yellow(LIMIT), "datasets already exist.", ""};
+}
+
+Lines how_to_add_files() {
+    return {"", "Refer to section 2.4 in the User's", "Guide for instructions on loading"};
+}
+
+std::string numbered_error(int error_number) {
+    return "Error #" + std::to_string(error_number) + " encountered while";
+}
+
+void show_needs_nuclide(std::string_view first_line) {
+    leave_on_screen(menu_box(8, 21), {"", first_line, "entered until at least one",
+                                      "nuclide is selected using the", "RADIONUCLIDE LIST screen.", ""});
+}
+
+void show_file_not_found(std::string_view kind, std::string_view file) {
+    warn(error_box(7, 17),
+         {"", yellow("Execution aborted."), "", kind, yellow(file), "not found!", "", TO_MAIN_MENU, ""});
+    give_up_execution();
+}
+
+}  // namespace
+
+// ---- Datasets and their names
+
+void show_no_datasets() {
+    tell(error_box(14, 19), {"", yellow("No datasets exist."), "", TO_MAIN_MENU, ""});
+}
+
+void show_dataset_read_error() {
+    warn(error_box(5, 22), Lines{"", yellow("Error encountered while"), yellow("attempting to read the"),
+                                 yellow("dataset file.")} +
+                               see_guide());
+}
+
+void show_dataset_exists(std::string_view name) {
+    warn(menu_box(2, 3),
+         {"", "Dataset", yellow(without_trailing_blanks(name)), "already exists.", "", CONTINUE, ""});
+}
+
+void show_name_too_short() {
+    warn(menu_box(2, 3), {"", "Dataset name must", "contain at least", "1 character.", "", CONTINUE, ""});
+}
+
+void show_enter_new_name() {
+    leave_on_screen(menu_box(2, 3), {"", "Please enter a new", "dataset name:", "", "", ""});
+}
+
+void show_cannot_create_dataset() {
+    warn(menu_box(7, 14), limit_reached() + Lines{"One cannot be created.", "",
+                                                  "Please press a key to return to MAIN MENU...", ""});
+}
+
+void show_cannot_save_new_name() {
+    warn(menu_box(7, 14), limit_reached() + Lines{"This dataset cannot be saved", "under a new name.", "",
+                                                  "Please press a key to return to SAVE MENU...", ""});
+}
+
+bool ask_modify_at_limit() {
+    beep();
+    return ask(menu_box(5, 18),
+               Lines{"", yellow("WARNING!")} + limit_reached() +
+                   Lines{"After modifying a dataset, it cannot", "be saved under a new name.", "",
+                         "Do you still want to", "modify a dataset (Y/N)? ", ""});
+}
+
+// ---- Entry screens
+
+void show_columns_not_one() {
+    warn(error_box(6, 21), {"", yellow("ERROR!"), "", "Columns do not sum to 1.0", "", RE_ENTER, ""});
+}
+
+void show_invalid_distance() {
+    warn(error_box(9, 21), {"", yellow("The distance entered is not valid."), "",
+                            "All distances must be between", "1 and 80000, inclusive.", "", RE_ENTER, ""});
+}
+
+void show_invalid_fraction() {
+    warn(error_box(15, 21), {yellow("The fraction entered is not valid."), "",
+                             "Allowable range is from 0.0 to 1.0", "", RE_ENTER});
+}
+
+void show_no_wind_files() {
+    warn(error_box(6, 17), Lines{"", yellow("No wind files found!")} + how_to_add_files() +
+                               Lines{"the wind files onto your hard disk.", "", CONTINUE, ""});
+}
+
+void show_no_population_files() {
+    warn(error_box(6, 17), Lines{"", yellow("No population files found!")} + how_to_add_files() +
+                               Lines{"the population files onto your", "hard disk.", "", CONTINUE, ""});
+}
+
+void show_state_read_error(int error_number) {
+    warn(error_box(5, 21),
+         Lines{"", yellow(numbered_error(error_number)), yellow("attempting to read state data.")} +
+             see_guide());
+}
+
+// ---- Nuclides and chains
+
+bool ask_add_duplicate_nuclide(std::string_view nuclide) {
+    beep();
+    return ask(error_box(7, 23), {"", "The selected nuclide", yellow(without_trailing_blanks(nuclide)),
+                                  "already appears in the list.", "", "Do you want to add it (Y/N)? ", ""});
+}
+
+void show_nuclide_list_full() {
+    warn(error_box(7, 19), {"", yellow("Nuclide list is full."), "", "Additional nuclides cannot be added",
+                            "until one or more are deleted.", "", CONTINUE, ""});
+}
+
+void show_nuclide_read_error(int error_number) {
+    warn(error_box(5, 21),
+         Lines{"", yellow(numbered_error(error_number)), yellow("attempting to read nuclide"),
+               yellow("data.  Nuclide will not "), yellow("be added to the list.")} +
+             see_guide());
+}
+
+bool ask_add_chain(const Chain& chain) {
+    return ask(menu_box(7, 23), {"", "The selected nuclide", yellow(chain.start_nuclide),
+                                 "is the beginning of the", chain.name, "", "Add the chain (Y/N)? ", ""});
+}
+
+void show_chain_does_not_fit(const Chain& chain) {
+    tell(menu_box(7, 19), {"", yellow("Cannot add the"), yellow(chain.name), "", "There is not enough space",
+                           "left in the list.", "", PLEASE_CONTINUE, ""});
+}
+
+bool ask_delete_chain(const Chain& chain, std::string_view nuclide) {
+    return ask(error_box(7, 23), {"", "The nuclide", yellow(without_trailing_blanks(nuclide)),
+                                  "is a member of the", chain.name, "", "Delete the chain (Y/N)? ", ""});
+}
+
+void show_release_needs_nuclide() {
+    show_needs_nuclide("RELEASE DATA cannot be");
+}
+
+void show_size_class_needs_nuclide() {
+    show_needs_nuclide("SIZE & CLASS DATA cannot be");
+}
+
+// ---- Executing and printing
+
+bool ask_overwrite_output(std::string_view name) {
+    return ask(menu_box(7, 26),
+               {"", "Output for dataset", yellow(name), "already exists.", "", "Overwrite it (Y/N)? ", ""});
+}
+
+void show_returning_to_main_menu() {
+    leave_on_screen(menu_box(7, 29), {"", "Returning to", "MAIN MENU...", ""});
+}
+
+void show_executing_dataset(std::string_view name) {
+    leave_on_screen(menu_box(7, 27), {"", "Executing dataset", yellow(name), ""});
+}
+
+void show_printing() {
+    leave_on_screen(menu_box(8, 29), {"", yellow("Printing..."), ""});
+}
+
+void show_cannot_execute(std::string_view name, RunType run_type) {
+    const Lines needs =
+        run_type == RunType::population
+            ? Lines{"(1) state               ", "(2) population file     ", "(3) wind file           ",
+                    "(4) at least one nuclide"}
+            : Lines{"(1) state               ", "(2) wind file           ", "(3) at least one nuclide"};
+    tell(menu_box(5, 19),
+         Lines{"", "Cannot execute dataset", yellow(without_trailing_blanks(name)), "",
+               "One or more of the following have", "not been selected:               ", ""} +
+             needs + Lines{"", PLEASE_CONTINUE, ""});
+    give_up_execution();
+}
+
+void show_population_file_not_found(std::string_view file) {
+    show_file_not_found("Population file", without_trailing_blanks(file));
+}
+
+void show_population_file_error(std::string_view file) {
+    warn(error_box(6, 17), Lines{"", yellow("Execution aborted."), "", "Error encountered while",
+                                 "reading from population file", yellow(without_trailing_blanks(file))} +
+                               see_guide(TO_MAIN_MENU));
+    give_up_execution();
+}
+
+void show_wind_file_not_found(std::string_view file) {
+    show_file_not_found("Wind file", file);
+}
+
+void show_dump_write_error() {
+    warn(error_box(5, 22), Lines{"", yellow("Error encountered while"), yellow("attempting to write the"),
+                                 yellow("nuclide dump file.")} +
+                               see_guide());
+}
+
+}  // namespace datasets
