@@ -178,6 +178,12 @@ bool exists(std::string_view name) {
     return ::lstat(host_path(name).c_str(), &status) == 0;
 }
 
+bool can_create(std::string_view name) {
+    const fs::path path = fs::path(".") / host_path(name);
+    return !exists(name) && path.has_filename() &&
+           ::access((path.parent_path() / ".").c_str(), W_OK | X_OK) == 0;
+}
+
 std::string read_file(std::string_view name) {
     InputFile file(name);
     std::string bytes = file.read_bytes();

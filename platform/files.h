@@ -37,6 +37,9 @@ enum class Durability {
 /// Whether anything has that name, readable or not.
 bool exists(std::string_view name);
 
+/// Whether the name is free, in a directory that may be written to. Nothing is created.
+bool can_create(std::string_view name);
+
 std::string read_file(std::string_view name);
 std::string read_text_file(std::string_view name);
 
