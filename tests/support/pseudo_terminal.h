@@ -1,7 +1,7 @@
 // A program on a terminal of its own, used as a person would use it: look, type, look again.
 //
 //     PseudoTerminal terminal({.program = program_path("HORVIK")});
-//     ASSERT_TRUE(terminal.shows("TO BE CONVERTED:"));
+//     ASSERT_TRUE(terminal.shows("TO BE CONVERTED"));
 //     terminal.press("SITE.STR", key::ENTER);
 //     ...
 //     EXPECT_EQ(terminal.exit_status(), 0);

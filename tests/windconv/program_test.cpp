@@ -1,0 +1,64 @@
+// The built HORVIK on a pseudo-terminal.
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "formats/wind_file.h"
+#include "tests/support/pseudo_terminal.h"
+#include "tests/support/scratch_root.h"
+
+namespace windconv {
+namespace {
+
+using namespace platform::key;
+using namespace test_support;
+using testing::AllOf;
+using testing::HasSubstr;
+
+class Horvik : public testing::Test {
+protected:
+    Horvik() { std::filesystem::copy(source_path("library/GREENSBO.STR"), root.path()); }
+
+    void type_names(const std::string& input, const std::string& output) {
+        ASSERT_TRUE(terminal.shows("TO BE CONVERTED"));
+        terminal.press(input, ENTER, output);
+        ASSERT_TRUE(terminal.shows(".WND  " + output));
+    }
+
+    ScratchRoot root;
+    PseudoTerminal terminal{{.program = program_path("HORVIK")}};
+};
+
+TEST_F(Horvik, ConvertsTheGreensboroData) {
+    type_names("greensbo.str", "SITE.WND");
+    terminal.press(ENTER);
+    EXPECT_EQ(terminal.exit_status(), 0);
+    EXPECT_EQ(terminal.screen().row(6), " *** ALL DONE ***");
+    EXPECT_EQ(terminal.screen().cursor(), (platform::Position{7, 0}));
+    EXPECT_TRUE(terminal.is_restored());
+
+    // Summed apart from the program: all speeds, and the records labelled SW.
+    const auto wind = formats::read_wind_file("SITE.WND");
+    EXPECT_NEAR(wind.AVGSPD, 3.168003, 1e-5);
+    EXPECT_NEAR(wind.DIRFRQ[14], 0.13351, 1e-4);
+}
+
+TEST_F(Horvik, SaysWhatIsWrongWithAFileAndFails) {
+    root.write("BAD.STR", "   N A 0.00102\r\n NNE A 0.0x141\r\n");
+    type_names("BAD.STR", "SITE.WND");
+    terminal.press(ENTER);
+    EXPECT_EQ(terminal.exit_status(), 1);
+    EXPECT_THAT(terminal.screen().row(2), AllOf(HasSubstr("BAD.STR"), HasSubstr("record 2")));
+    EXPECT_FALSE(root.has("SITE.WND"));
+}
+
+TEST_F(Horvik, CtrlCAborts) {
+    type_names("GREENSBO.STR", "SITE.WND");
+    terminal.press(CTRL_BREAK);
+    EXPECT_EQ(terminal.exit_status(), killed_by(SIGINT));
+    EXPECT_TRUE(terminal.is_restored());
+    EXPECT_FALSE(root.has("SITE.WND"));
+}
+
+}  // namespace
+}  // namespace windconv
