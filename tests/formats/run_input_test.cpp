@@ -1,0 +1,82 @@
+#include "formats/run_input.h"
+
+#include <gmock/gmock.h>
+
+#include "formats/bad_input.h"
+#include "records/failure.h"
+#include "tests/support/scratch_root.h"
+
+namespace formats {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class RunInputFile : public testing::Test {
+protected:
+    RunInputFile() {
+        root.copy_from(test_support::source_path("tests/cases/population-buoyant-chains/input"));
+        text = root.read("INPUT.DAT");
+    }
+
+    test_support::ScratchRoot root;
+    std::string text;
+};
+
+TEST_F(RunInputFile, TravexReadsItToTheEnd) {
+    const RunInput run = read_run_input(ReadFor::TRAVEX);
+
+    EXPECT_EQ(run.texts.RUN_DATE, "Dec 26, 2026   1:05 pm");
+    EXPECT_EQ(run.texts.POP_FILE, "POPFILES\\SITE.POP");
+    EXPECT_EQ(run.texts.ZIP, "82501-1234");
+    EXPECT_THAT(run.texts.COMMENTS, ElementsAre("It's only a test", "second line"));
+    EXPECT_EQ(run.PLUME_RISE_TYPE, PlumeRiseType::buoyant);
+    EXPECT_FALSE(run.CONC_TABLE);
+    EXPECT_TRUE(run.CHIQ_TABLE);
+    ASSERT_EQ(run.NDIST(), 13);
+    EXPECT_EQ(run.DIST.back(), 75450);
+    ASSERT_EQ(run.NSRC(), 3);
+    EXPECT_THAT(run.sources[0], FieldsAre(25.1F, 0, 16.7F, 0, 2320));
+    ASSERT_EQ(run.NNUC(), 4);
+    EXPECT_THAT(run.nuclides[3].RELEASE_RATE, ElementsAre(33.1F, 6.13e-3F, 0));
+    EXPECT_EQ(run.nuclides[3].VD, 0.035F);
+    EXPECT_THAT(run.nuclides[2].parents[1], FieldsAre(2, 1104));
+    EXPECT_EQ(run.nuclides[2].IAN, 1);
+    EXPECT_THAT(run.food.meat, FieldsAre(0.2F, 0.5F, 0.3F));
+}
+
+TEST_F(RunInputFile, TalmekStopsBeforeTheChainRecords) {
+    root.write("INPUT.DAT", text.substr(0, text.rfind("H-3")));
+    const RunInput run = read_run_input(ReadFor::TALMEK);
+
+    EXPECT_THAT(run.nuclides.at(1).factors, FieldsAre(29, 12, 3, 1, 9));
+    EXPECT_TRUE(run.GENETIC_EFFECTS);
+    EXPECT_FALSE(run.FACTOR_REPORT);
+    EXPECT_EQ(run.food.VEG_FRACTION, 7.107e-3F);
+    EXPECT_THROW(read_run_input(ReadFor::TRAVEX), records::Failure);
+}
+
+TEST_F(RunInputFile, CountsLinksAndTheReportNameAreChecked) {
+    const struct {
+        std::string_view good, bad, message;
+    } cases[] = {
+        {"  a.\r", "  ..\\a.\r", "DATASET_FILE is \"..\\a.\""},
+        {"  a.\r", "  \x1b.\r", "DATASET_FILE is \"\\x1B.\""},
+        {"         1         1         0", "         2         1         0", "RUN_TYPE is 2"},
+        {"        13\r", "        21\r", "bad input in INPUT.DAT: NDIST is 21, but must be 0 to 20"},
+        {"\n         3\r", "\n         7\r", "NSRC is 7"},
+        {"        04         0", "        37         0", "NNUC is 37"},
+        {"        01        02", "        01        05", "I2 of CS-102 is 5"},
+        {"        00        01\r", "        00        -1\r", "IAN of CS-102 is -1"},
+    };
+    for (const auto& c : cases) {
+        root.write("INPUT.DAT", std::string(text).replace(text.find(c.good), c.good.size(), c.bad));
+        EXPECT_THAT([] { read_run_input(ReadFor::TRAVEX); },
+                    ThrowsMessage<BadInput>(HasSubstr(std::string(c.message))));
+    }
+}
+
+}  // namespace
+}  // namespace formats

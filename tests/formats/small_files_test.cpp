@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "formats/bad_input.h"
+#include "formats/population_file.h"
+#include "formats/run_control.h"
+#include "formats/wind_file.h"
+#include "records/failure.h"
+#include "tests/support/scratch_root.h"
+
+namespace formats {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+class SharedFiles : public testing::Test {
+protected:
+    test_support::ScratchRoot root;
+};
+
+TEST_F(SharedFiles, AWindFileHasThirtyThreeRecordsAndRoomForAGale) {
+    WindStatistics<double> wind{.AVGSPD = 4.372778};
+    wind.DIRFRQ[15] = 1;
+    wind.HARSPD[0] = {9.9994, 9.9996, 11.83222};
+    wind.ARISPD[6][15] = 2.5;
+    wind.STBFRQ[6][15] = 1;
+    write_wind_file("SITE.WND", wind);
+
+    const std::string bytes = root.read("SITE.WND");
+    EXPECT_EQ(std::ranges::count(bytes, '\n'), 33);
+    EXPECT_THAT(bytes, StartsWith("\1\2\3\r\n   4.37278\r\n0.00000.0000"));
+    EXPECT_THAT(bytes, HasSubstr("0.00001.0000\r\n9.99910.0011.830.000"));
+    EXPECT_THAT(bytes, HasSubstr("0.0002.500\r\n    0.0000"));
+    EXPECT_THAT(bytes, testing::EndsWith("    0.0000    1.0000\r\n"));
+
+    const WindStatistics<float> read = read_wind_file("SITE.WND");
+    EXPECT_EQ(read.DIRFRQ[15], 1);
+    EXPECT_EQ(read.HARSPD[0][2], 11.83F);
+    EXPECT_EQ(read.ARISPD[6][15], 2.5);
+    EXPECT_EQ(read.STBFRQ[6][15], 1);
+}
+
+TEST_F(SharedFiles, APopulationFileRunsDirectionByDirectionAndIsChecked) {
+    const auto read = [&](const std::string& count, const std::string& rings, const std::string& people) {
+        root.write("P.POP", std::string(67, ' ') + count + "\n" + rings + "\n\n\n" + std::string(50, ' ') +
+                                people + std::string(38, '\n'));
+        return read_population_file(28, "P.POP", 2);
+    };
+    const std::string rings = "       0.5       1.2";
+    const Population population = read(" 2", rings, "12");
+    EXPECT_THAT(population.POP_DIST, testing::ElementsAre(0.5F, 1.2F));
+    EXPECT_EQ(population.POP_GRID[1][1], 12);  // the 22nd value
+
+    EXPECT_THAT([&] { read("21", rings, "12"); }, ThrowsMessage<BadInput>(HasSubstr("NUM_POP_DIST is 21")));
+    EXPECT_THAT([&] { read(" 1", rings, "12"); }, ThrowsMessage<BadInput>(HasSubstr("at least NDIST")));
+    EXPECT_THAT([&] { read(" 2", "       1.2       1.2", "12"); },
+                ThrowsMessage<BadInput>(HasSubstr("POP_DIST(2) is 1.2,")));
+    EXPECT_THAT([&] { read(" 2", rings, "-3"); }, ThrowsMessage<BadInput>(HasSubstr("POP_GRID(2,2) is -3,")));
+}
+
+TEST(RunControl, TheFirstIntegerCounts) {
+    const std::pair<const char*, int> cases[] = {{" 1\n", 1},  {"\n-1 7", -1},     {"+0x", 0},
+                                                 {"7", 7},     {"", -99},          {"one", -99},
+                                                 {"+-1", -99}, {"4294967297", -99}};
+    for (const auto& [text, status] : cases) {
+        EXPECT_EQ(static_cast<int>(parse_run_status(text)), status) << text;
+    }
+    EXPECT_EQ(parse_option_code("3\n"), OptionCode::execute);
+    EXPECT_EQ(parse_option_code("x"), std::nullopt);
+}
+
+TEST_F(SharedFiles, EachProgramWritesRuninfoInItsOwnForm) {
+    EXPECT_THROW(report_travex_success(), records::Failure);  // it must be there already
+    report_talmek_success();
+    EXPECT_EQ(root.read("RUNINFO"), " 1\r\n");
+    write_run_status(RUN_STATUS_END);
+    EXPECT_EQ(root.read("RUNINFO"), "-1\r\n");
+    report_travex_success();
+    EXPECT_EQ(root.read("RUNINFO"), "1\r\n");
+}
+
+}  // namespace
+}  // namespace formats

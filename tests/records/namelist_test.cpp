@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "records/reader.h"
+
+namespace records {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Namelist : public testing::Test {
+protected:
+    void read(const std::string& text) { Reader(5, "DEFAULT.DAT", text).read_group(group); }
+
+    std::int16_t count = -1;
+    std::array<float, 4> reals = {9, 9, 9, 9};
+    std::array<Text<4>, 5> names;
+    const Group group = {"POOL", {{"N", count}, {"TG", reals}, {"NAME", names}}};
+};
+
+TEST_F(Namelist, ValuesFillElementsAndTheRestKeepTheirs) {
+    read(
+        "R&D notes\n&POOLS N=1 &END\n &pool\n tg ( 2 ) = 2*5\n 1.5-1,\n name=N \"a\"\"b\",2*'x, &' "
+        "toolong&end");
+    EXPECT_EQ(count, -1);
+    EXPECT_THAT(reals, ElementsAre(9, 5, 5, 0.15F));
+    EXPECT_THAT(names, ElementsAre("N", "a\"b", "x, &", "x, &", "tool"));
+
+    read("&POOL TG=1,,3, N=7,, &END");
+    EXPECT_THAT(reals, ElementsAre(1, 5, 3, 0.15F));
+    EXPECT_EQ(count, 7);
+}
+
+TEST_F(Namelist, TheSearchNeverGoesBack) {
+    Reader file(5, "DEFAULT.DAT", "&USAG &END\n&POOL N=1 &END &POOL N=2 &END\n");
+    file.read_group(group);
+    file.read_group(group);
+    EXPECT_EQ(count, 2);
+    EXPECT_THAT(
+        [&] {
+            file.read_group({"USAG", {}});
+        },
+        ThrowsMessage<Failure>(HasSubstr("end of file on unit 5, file DEFAULT.DAT: group USAG is missing")));
+}
+
+TEST_F(Namelist, MistakesAreNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&POOL\n N=1, TX=1 &END",
+         "record 2, columns 7-10: in group POOL, \"TX=1\" is not one of its variables"},
+        {"&POOL N 1 &END", "\"N\" is not followed by ="},
+        {"&POOL N=1 &AGDT", "\"&AGDT\" stands where &END is expected"},
+        {"&POOL N=1", "group POOL has no &END"},
+        {"&POOL N=1.5 &END", "\"1.5\" is not a number"},
+        {"&POOL N=40000 &END", "\"40000\" is too large"},
+        {"&POOL N='1' &END", "is a text, not a number"},
+        {"&POOL N=1,2 &END", "\"2\" passes the end of N"},
+        {"&POOL TG(3)=3*1 &END", "\"3*1\" passes the end of TG"},
+        {"&POOL TG(5)=1 &END", "\"TG(5)\" is not an element of TG"},
+        {"&POOL TG(0)=1 &END", "\"TG(0)\" is not an element of TG"},
+        {"&POOL TG=2* &END", "\"2*\" is not a value"},
+        {"&POOL TG=99999999999999999999999*1 &END", "is not a value"},
+        {"&POOL NAME='ab &END\n'", "is not closed"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT([&] { read(c.first); }, ThrowsMessage<Failure>(HasSubstr(c.second)));
+    }
+}
+
+}  // namespace
+}  // namespace records
