@@ -22,7 +22,8 @@ std::string describe(std::string_view file, std::string_view item, std::string_v
     return platform::printable(text);
 }
 
-/// With no more digits than a 32-bit real is good for, so that it reads as it was typed.
+}  // namespace
+
 std::string number_text(double value) {
     constexpr int DIGITS = 7;
     std::array<char, sizeof("-1.234567e+308")> text{};
@@ -30,8 +31,6 @@ std::string number_text(double value) {
         text.data(),
         std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, DIGITS).ptr};
 }
-
-}  // namespace
 
 BadInput::BadInput(std::string_view file, std::string_view item, double value, std::string_view rule)
     : std::runtime_error(describe(file, item, number_text(value), rule)) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace formats {
@@ -14,6 +15,9 @@ public:
     BadInput(std::string_view file, std::string_view item, double value, std::string_view rule);
     BadInput(std::string_view file, std::string_view item, std::string_view value, std::string_view rule);
 };
+
+/// With no more digits than a 32-bit real is good for, so that it reads as it was typed.
+std::string number_text(double value);
 
 /// Throws BadInput unless `value` is `least` to `most`.
 void require_within(std::string_view file, std::string_view item, int value, int least, int most);
