@@ -1,0 +1,31 @@
+#include "transport/input/read_run.h"
+
+#include "transport/input/checks.h"
+#include "transport/input/default_file.h"
+#include "transport/input/reference_tables.h"
+
+namespace transport {
+
+Run read_run() {
+    constexpr int POPULATION_UNIT = 28;
+    Run run{.TG = read_temperature_gradients(), .parameters = read_pathway_parameters()};
+
+    run.input = formats::read_run_input(formats::ReadFor::TRAVEX);
+    check_run_input(run.input);
+    const formats::RunTexts& texts = run.input.texts;
+
+    run.wind = formats::read_wind_file(texts.WIND_FILE.trimmed());
+    check_wind(texts.WIND_FILE.trimmed(), run.wind);
+    check_temperature_gradients(run);
+
+    if (run.input.is_population_run()) {
+        run.population =
+            formats::read_population_file(POPULATION_UNIT, texts.POP_FILE.trimmed(), run.input.NDIST());
+    }
+    run.REFA_TABLE = read_depletion_table();
+    run.constants = read_nuclide_constants(run.input.nuclides);
+    run.PLUME_LAMBDA = plume_decay_constants(run.input.nuclides, run.constants);
+    return run;
+}
+
+}  // namespace transport

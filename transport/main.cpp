@@ -1,0 +1,29 @@
+// TRAVEX: from the releases of a run to the activity in the air, on the ground and in the food around the
+// site.
+#include "formats/run_control.h"
+#include "records/batch_program.h"
+#include "transport/input/read_run.h"
+#include "transport/model/air_results.h"
+#include "transport/model/exposures.h"
+#include "transport/reports/reports.h"
+
+int main() {
+    using namespace transport;
+    return records::run_batch_program("TRAVEX", [] {
+        const Run run = read_run();
+        const AirResults air = CONCEN(run);
+        const Exposures exposures = DOSEN(run, air.grids);
+
+        // Only now is a file touched, so a run that fails on its input leaves the old results whole.
+        write_general_report(run, exposures);
+        write_weather_report(run);
+        if (run.input.CONC_TABLE) {
+            write_concentration_report(run, air.concentration_table);
+        }
+        if (run.input.CHIQ_TABLE) {
+            write_chiq_report(run, air.CHIQ_GRID);
+        }
+        write_intermediate_file(run, exposures);
+        formats::report_travex_success();
+    });
+}

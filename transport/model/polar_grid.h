@@ -1,0 +1,48 @@
+// Values at the locations around the site.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "formats/grid.h"
+
+namespace transport {
+
+using formats::NUM_DIRECTIONS;
+using formats::PerDirection;
+
+struct Location {
+    int direction;
+    int ring;  ///< the index of its distance
+};
+
+/// Every location of a run, in the order of all its files: by direction, and within each by distance.
+inline std::vector<Location> locations(int NDIST) {
+    std::vector<Location> all;
+    for (int direction = 0; direction < NUM_DIRECTIONS; ++direction) {
+        for (int ring = 0; ring < NDIST; ++ring) {
+            all.push_back({direction, ring});
+        }
+    }
+    return all;
+}
+
+template <typename T>
+class PolarGrid {
+public:
+    T& operator[](Location at) { return values_[at.direction][at.ring]; }
+    const T& operator[](Location at) const { return values_[at.direction][at.ring]; }
+
+    /// The values of one direction, by ring.
+    std::span<const T> toward(int direction) const { return values_[direction]; }
+
+private:
+    PerDirection<std::array<T, formats::MAX_DISTANCES>> values_{};
+};
+
+/// One grid for each nuclide, in list order.
+template <typename T>
+using NuclideGrids = std::vector<PolarGrid<T>>;
+
+}  // namespace transport
