@@ -26,8 +26,8 @@ void PrefixList::add(std::string_view dataset_name, std::string_view dataset_fil
     }
 }
 
-std::string PrefixList::text(bool complete) const {
-    return complete ? table_ + "\nTotal datasets: " + std::to_string(datasets_) + "\n" : table_;
+std::string PrefixList::total() const {
+    return "\nTotal datasets: " + std::to_string(datasets_) + "\n";
 }
 
 }  // namespace datasets

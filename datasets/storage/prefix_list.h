@@ -10,8 +10,10 @@ class PrefixList {
 public:
     void add(std::string_view dataset_name, std::string_view dataset_file);
 
-    /// The table so far. Only a complete one ends with the total.
-    std::string text(bool complete) const;
+    /// Empty while there is no dataset.
+    const std::string& table() const { return table_; }
+    /// The lines that end a complete list.
+    std::string total() const;
 
 private:
     std::string table_;

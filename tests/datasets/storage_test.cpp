@@ -361,11 +361,11 @@ f5              = 0.000e+00
 
 TEST(PrefixList, BreaksPagesAfterThe51stAndThe105thDataset) {
     PrefixList list;
-    EXPECT_EQ(list.text(true), "\nTotal datasets: 0\n");
+    EXPECT_EQ(list.table() + list.total(), "\nTotal datasets: 0\n");
     for (int n = 1; n <= 106; ++n) {
         list.add("Set " + std::to_string(n), "a.SCR");
     }
-    const std::string text = list.text(true);
+    const std::string text = list.table() + list.total();
     EXPECT_THAT(text, HasSubstr("Set 51           a.\n\f\n"));
     EXPECT_THAT(text,
                 EndsWith("Set 105           a.\n\f\n         Set 106           a.\n\nTotal datasets: 106\n"));

@@ -1,0 +1,98 @@
+#include "datasets/screens/execute.h"
+
+#include "datasets/screens/boxes.h"
+#include "datasets/screens/dataset_directory.h"
+#include "datasets/screens/in_directory.h"
+#include "datasets/storage/file_names.h"
+#include "datasets/storage/input_file.h"
+#include "datasets/storage/population_rings.h"
+#include "platform/files.h"
+#include "toolkit/dates.h"
+#include "toolkit/error_boxes.h"
+#include "toolkit/files.h"
+#include "toolkit/video.h"
+
+namespace datasets {
+namespace {
+
+/// Whether `check` passes in that directory.
+bool holds_in(const Root& root, Directory directory, const std::function<bool()>& check) {
+    bool passed = false;
+    return in_directory(root, directory, [&] { passed = check(); }) && passed;
+}
+
+bool may_write_reports(std::string_view file, std::string_view name) {
+    if (platform::exists(file_name(stem_of(file), SYNOPSIS_EXTENSION)) && !ask_overwrite_output(name)) {
+        show_returning_to_main_menu();
+        return false;
+    }
+    return true;
+}
+
+bool take_population_distances(RunInformation& run) {
+    const std::string file = file_name(run.population_file.trimmed(), POPULATION_EXTENSION);
+    if (!platform::exists(file)) {
+        show_population_file_not_found(run.population_file.padded());
+        return false;
+    }
+    const toolkit::LoadedFile loaded = toolkit::load_text_file(file);
+    const std::optional<Distances> distances =
+        loaded.failure ? std::nullopt : read_population_distances(*loaded.content);
+    if (!distances) {
+        show_population_file_error(run.population_file.padded());
+        return false;
+    }
+    run.distances = *distances;
+    return true;
+}
+
+bool wind_file_is_there(const FileStem& wind_file) {
+    if (!toolkit::file_exists(file_name(wind_file.trimmed(), WIND_EXTENSION))) {
+        show_wind_file_not_found(wind_file.padded());
+        return false;
+    }
+    return true;
+}
+
+bool write_input_file(const Root& root, std::string_view file, Dataset dataset) {
+    if (!can_execute(dataset)) {
+        show_cannot_execute(dataset.name.padded(), dataset.run.type);
+        return false;
+    }
+    if (dataset.run.type == RunType::population && !holds_in(root, Directory::population_files, [&] {
+            return take_population_distances(dataset.run);
+        })) {
+        return false;
+    }
+    if (!holds_in(root, Directory::wind_files,
+                  [&] { return wind_file_is_there(dataset.weather.wind_file); })) {
+        return false;
+    }
+    return toolkit::guard_files(
+        [&] { save_input_file(dataset, file, toolkit::long_date_time_text(platform::now())); });
+}
+
+}  // namespace
+
+Execution execute_dataset(const Root& root, std::string_view file, const DatasetName& name) {
+    toolkit::clear_screen();
+    const std::string shown_name(without_outer_blanks(name.padded()));
+    if (!holds_in(root, Directory::output, [&] { return may_write_reports(file, shown_name); })) {
+        return {};
+    }
+    show_executing_dataset(shown_name);
+    const std::optional<Dataset> dataset = read_dataset(root, file);
+    if (!dataset) {
+        return {};
+    }
+    Execution execution{write_input_file(root, file, *dataset), dataset->nuclides};
+    if (execution.input_file_written) {
+        // The dump shows what the run was told.
+        for (nuclide_record& nuclide : execution.nuclides) {
+            nuclide.gi_inh = gi_inh_for_run(nuclide);
+        }
+    }
+    return execution;
+}
+
+}  // namespace datasets

@@ -1,0 +1,104 @@
+#include "datasets/screens/result_files.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "datasets/screens/boxes.h"
+#include "datasets/screens/in_directory.h"
+#include "datasets/screens/titled_menu.h"
+#include "datasets/storage/file_names.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "toolkit/console.h"
+#include "toolkit/error_boxes.h"
+#include "toolkit/printing.h"
+#include "toolkit/tag_file_menu.h"
+
+namespace datasets {
+namespace {
+
+using Reports = std::span<const toolkit::output_file_item>;
+
+constexpr std::array<toolkit::output_file_item, 7> PRINT_LIST = {{
+    {"Synopsis Report                   ", ".SYN"},
+    {"General Data                      ", ".GEN"},
+    {"Weather Data                      ", ".WEA"},
+    {"Dose and Risk Equivalent Summaries", ".SUM"},
+    {"Dose and Risk Conversion Factors  ", ".FAC"},
+    {"Concentration Tables              ", ".CON"},
+    {"Chi/Q Tables                      ", ".CHI"},
+}};
+
+/// The synopsis goes only with its dataset.
+constexpr Reports DELETE_LIST = Reports(PRINT_LIST).subspan(1);
+
+/// The files in the current directory that the user tags; none after Esc.
+std::vector<std::string> ask_for_reports(std::string_view file, Reports offered) {
+    std::vector<toolkit::output_file_item> items(offered.begin(), offered.end());
+    std::vector<std::string> tagged;
+    if (toolkit::tagfilemenu(file, items, 11, 18, toolkit::FrameKind::double_line)) {
+        for (const toolkit::output_file_item& item : items) {
+            if (item.tagged) {
+                tagged.push_back(toolkit::output_file_name(file, item));
+            }
+        }
+    }
+    return tagged;
+}
+
+/// One that cannot be deleted shows its box, and does not save the others.
+void delete_files(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        toolkit::guard_files([&] { platform::remove_file(file); });
+    }
+}
+
+void delete_output_files(const Root& root, std::string_view file) {
+    in_directory(root, Directory::output, [&] {
+        for (auto tagged = ask_for_reports(file, DELETE_LIST); !tagged.empty();
+             tagged = ask_for_reports(file, DELETE_LIST)) {
+            delete_files(tagged);
+        }
+    });
+}
+
+void delete_dataset_files(const Root& root, std::string_view file) {
+    if (!in_directory(root, Directory::datasets, [&] { platform::remove_file(file); })) {
+        return;
+    }
+    in_directory(root, Directory::output, [&] {
+        std::vector<std::string> reports = platform::list_files("*.*");
+        std::erase_if(reports, [&](const std::string& report) {
+            return !platform::equal_ignoring_case(stem_of(report), stem_of(file));
+        });
+        delete_files(reports);
+    });
+}
+
+}  // namespace
+
+void delete_menu(const Root& root, std::string_view file) {
+    enum { DATASET_AND_REPORTS, SOME_REPORTS };
+    const std::optional<int> chosen = titled_menu(
+        "DELETE MENU", {" Delete dataset and output files ", " Delete individual output files  "});
+    if (chosen == DATASET_AND_REPORTS) {
+        delete_dataset_files(root, file);
+    } else if (chosen == SOME_REPORTS) {
+        delete_output_files(root, file);
+    }
+}
+
+void print_output_files(const Root& root, std::string_view file) {
+    in_directory(root, Directory::output, [&] {
+        const std::vector<std::string> tagged = ask_for_reports(file, PRINT_LIST);
+        if (!tagged.empty()) {
+            show_printing();
+            toolkit::console().show();
+            toolkit::print_files(tagged, toolkit::FormFeed::yes);
+        }
+    });
+}
+
+}  // namespace datasets
