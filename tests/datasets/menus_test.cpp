@@ -1,0 +1,279 @@
+// KESTA around its editor: starting and ending, the chooser, executing, printing and deleting.
+#include <filesystem>
+
+#include "platform/file_error.h"
+#include "tests/datasets/program_fixture.h"
+
+namespace datasets {
+namespace {
+
+using namespace platform::key;
+using platform::FileFault;
+using platform::FileStep;
+using samples::runnable_dataset;
+using test_support::Shows;
+using test_support::ShowsAt;
+using test_support::ShowsInColors;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr platform::Attribute YELLOW_ON_MAGENTA = 0x5E;
+
+using MainMenu = ProgramTest;
+
+TEST_F(MainMenu, TheCommandWordChoosesTheFirstEntry) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "Modify dataset"},       {"QUIT", "Modify dataset"},   {"select", "Modify dataset"},
+        {"CREATE", "Create dataset"}, {"DELETE", "Delete file(s)"}, {"EXECUTE", "Execute"},
+        {"PRINT", "Print results"},   {"SELECT", "Select colors"},
+    };
+    for (const auto& [word, entry] : cases) {
+        EXPECT_EQ(run(word, sees(Shows("► " + entry)), ESC), 0);
+        EXPECT_EQ(run_control(), "-1 0") << word;
+    }
+}
+
+TEST_F(MainMenu, QuitClearsTheScreenAndRebuildsThePrefixList) {
+    store("a", {.name = "Mill 2"});
+    store("abcdefgh", {.name = "Sixteen letters."});
+    EXPECT_EQ(
+        run("SELECT", ENTER, sees(Shows("SELECT COLORS")), ESC, sees(Shows("► Select colors")), DOWN, ENTER),
+        0);
+    EXPECT_EQ(run_control(), "-1 6");
+    EXPECT_EQ(screen(), platform::Screen());
+    EXPECT_THAT(standard_output.str(), testing::MatchesRegex("Exiting KESTA-PC\\.\\.\\.\n.{24}\n\n"));
+    EXPECT_EQ(root.read("PREFIXES.DAT"),
+              "Dataset Name        DOS File Prefix     \r\n"
+              "----------------    ---------------     \r\n"
+              "\r\n"
+              "Mill 2                     a.\r\n"
+              "Sixteen letters.    abcdefgh.\r\n"
+              "\r\n"
+              "Total datasets: 2\r\n");
+}
+
+TEST_F(MainMenu, WithoutARootThereIsNoMenu) {
+    root.write("ROOTDIR.USR", " \r\n");
+    EXPECT_EQ(run("DELETE", sees(AllOf(Shows("to read from file"), Shows("ROOTDIR.USR"))), SPACE), 0);
+    EXPECT_EQ(run_control(), "-1 2");
+    EXPECT_FALSE(root.has("PREFIXES.DAT"));
+}
+
+TEST_F(MainMenu, AnOptionFileThatCannotBeWrittenIsAFailure) {
+    for (const FileStep step : {FileStep::open, FileStep::write, FileStep::close}) {
+        const FileFault fault(step, "OPTION");
+        EXPECT_EQ(run("", ESC, sees(AllOf(Shows("FILE ERROR!"), Shows("OPTION"))), SPACE), 1);
+        EXPECT_EQ(root.has("PREFIXES.DAT"), step != FileStep::open);
+    }
+}
+
+TEST_F(MainMenu, AtTheLimitNoDatasetCanBeAdded) {
+    store_many(180);
+    run("CREATE", ENTER, sees(AllOf(Shows("180"), Shows("One cannot be created."))), SPACE, UP, ENTER,
+        sees(Shows("WARNING!")), "n", sees(Shows("MAIN MENU")), ENTER, "y", ENTER, ESC, ENTER, DOWN, ENTER,
+        sees(Shows("This dataset cannot be saved")), SPACE, sees(Shows("SAVE MENU")), ENTER, ESC);
+    EXPECT_EQ(run_control(), "0 0");
+    EXPECT_EQ(root.names("DATASETS").size(), 180U);
+}
+
+TEST_F(MainMenu, AMissingDirectoryGivesTheOperationUp) {
+    std::filesystem::remove("DATASETS");
+    root.write("a.SCR", dataset_text(runnable_dataset()));
+    const auto box = sees(AllOf(Shows("to use file"), Shows("\\KESTAPC\\DATASETS")));
+    // Modify, Create, Delete, and the prefix list at the end.
+    run("", ENTER, box, SPACE, DOWN, ENTER, box, SPACE, DOWN, ENTER, box, SPACE, ESC, box, SPACE);
+    EXPECT_TRUE(root.has("a.SCR"));
+}
+
+using Chooser = ProgramTest;
+
+TEST_F(Chooser, ShowsTheNamesInByteOrderAndTheDetailsOfOne) {
+    Dataset mill{.name = "Mill 2", .date = "Mar  4, 2025   9:07 am"};
+    mill.facility.comments = {"First line", "Second line"};
+    store("a", {.name = "alpha"});
+    store("b", mill);
+    store("c", {.name = "Alpha"});
+    run("", ENTER, DOWN,
+        sees(ShowsAt(1, 1,
+                     {"╔══════════════════════════════════════════════════════════════════════════════╗",
+                      "║                                                                              ║",
+                      "║                         SELECT DATASET TO MODIFY                             ║",
+                      "║                                                                              ║",
+                      "║                                                                              ║",
+                      "║        Dataset:  Mill 2               Date:  Mar  4, 2025   9:07 am          ║",
+                      "║                                                                              ║",
+                      "║       Comments:  First line                                                  ║",
+                      "║                  Second line                                                 ║",
+                      "║                                                                              ║",
+                      "║                                                                      Page 1/1║",
+                      "║┌────────────────────────────────────────────────────────────────────────────┐║",
+                      "║│   Alpha                                                                    │║",
+                      "║│   Mill 2                                                                   │║",
+                      "║│   alpha                                                                    │║"})),
+        sees(AllOf(ShowsInColors(14, 6, "Mill 2", YELLOW_ON_MAGENTA), ShowsInColors(13, 6, "Alpha", 0x0A),
+                   Shows("<Esc> Return to MAIN MENU  <↑><↓><◄><►> Move  <Enter> Select"),
+                   Not(Shows("<PgUp>")))),
+        ESC);
+}
+
+TEST_F(Chooser, KeysWrapWithinAPageAndAmongThePages) {
+    store_many(36 + 11);
+    const auto on = [&](int number) { return sees(ShowsAt(6, 20, {"Set " + std::to_string(number)})); };
+    run("", ENTER, UP, on(135), DOWN, on(100), LEFT, on(127), RIGHT, on(100), RIGHT, on(109), END, on(109),
+        PAGE_UP,
+        sees(AllOf(Shows("Page 2/2"), Shows("<PgUp>/<PgDn> Previous/Next Page"), Not(Shows("Set 135")))),
+        on(136), DOWN, LEFT, on(146), DOWN, on(136), DOWN, DOWN, LEFT, on(138), PAGE_DOWN, on(100), ESC);
+    EXPECT_EQ(console.bells, 1);
+}
+
+TEST_F(Chooser, HoldsTheFirst180Datasets) {
+    store_many(181);
+    run("EXECUTE", ENTER, PAGE_UP, UP, sees(AllOf(Shows("Page 5/5"), ShowsAt(6, 20, {"Set 279"}))), ESC);
+}
+
+TEST_F(Chooser, ADatasetWithoutItsFirstLinesIsReportedAndLeftOut) {
+    root.write("DATASETS/a.SCR", "Cut~short\r\nWY\r\n");
+    run("", ENTER, sees(AllOf(Shows("to read from file"), Shows("a.SCR"), Shows("KESTAPC\\DATASETS"))), SPACE,
+        sees(Shows("dataset file.")), SPACE, sees(Shows("No datasets exist.")), SPACE);
+    EXPECT_EQ(run_control(), "0 0");
+}
+
+TEST_F(Chooser, ADamagedDatasetIsNeitherEditedNorExecutedButCanBeDeleted) {
+    const std::string whole = dataset_text(runnable_dataset());
+    const std::string damaged = whole.substr(0, whole.size() - 20);
+    root.write("DATASETS/a.SCR", damaged);
+    run("MODIFY", ENTER, ENTER, sees(Shows("dataset file.")), SPACE, sees(Shows("SELECT DATASET TO MODIFY")),
+        ESC);
+    run("EXECUTE", ENTER, ENTER, sees(Shows("dataset file.")), SPACE);
+    EXPECT_EQ(run_control(), "0 3");
+    EXPECT_FALSE(root.has("INPUT.DAT"));
+    EXPECT_EQ(root.read("DATASETS/a.SCR"), damaged);
+
+    run("DELETE", ENTER, ENTER, ENTER, SPACE, ESC);
+    EXPECT_THAT(root.names("DATASETS"), IsEmpty());
+}
+
+class Execute : public ProgramTest {
+protected:
+    Execute() {
+        root.write("INPUT.DAT", "of the last run");
+        population.run.type = RunType::population;
+        population.run.population_file = "TOWN";
+    }
+
+    template <typename... Steps>
+    void expect_no_run(const Dataset& dataset, const Steps&... steps) {
+        store("a", dataset);
+        run("EXECUTE", ENTER, ENTER, steps...);
+        EXPECT_EQ(run_control(), "0 3");
+        EXPECT_EQ(root.read("INPUT.DAT"), "of the last run");
+    }
+
+    Dataset population = runnable_dataset();
+};
+
+TEST_F(Execute, EscLeavesADumpWithoutNuclides) {
+    store("a", runnable_dataset());
+    run("EXECUTE", ENTER, ESC);
+    EXPECT_EQ(run_control(), "0 3");
+    EXPECT_EQ(root.read("NUCLIDE.DMP"), "Total nuclides: 0\r\n\r\n");
+}
+
+TEST_F(Execute, AsksBeforeItOverwritesOutput) {
+    root.write("OUTPUT/a.SYN", "");
+    expect_no_run(runnable_dataset(), sees(AllOf(Shows("Sample"), Shows("Overwrite it (Y/N)?"))), "n");
+    EXPECT_THAT(screen(), Shows("Returning to"));
+
+    run("EXECUTE", ENTER, ENTER, "y");
+    EXPECT_EQ(run_control(), "1 3");
+    EXPECT_THAT(screen(), AllOf(Shows("Executing dataset"), Shows("Sample")));
+}
+
+TEST_F(Execute, RefusesADatasetThatLacksAChoice) {
+    std::vector<Dataset> lacking(3, runnable_dataset());
+    lacking[0].facility.state = NO_STATE;
+    lacking[1].weather.wind_file = NO_FILE;
+    lacking[2].nuclides.clear();
+    for (const Dataset& dataset : lacking) {
+        expect_no_run(dataset, sees(Shows("(3) at least one nuclide")), SPACE);
+    }
+    population.run.population_file = NO_FILE;
+    expect_no_run(population, sees(Shows("(2) population file")), SPACE);
+    EXPECT_THAT(screen(), AllOf(Shows("Returning to"), Not(Shows("Executing"))));
+    EXPECT_THAT(root.read("NUCLIDE.DMP"), HasSubstr("= H-3\r\n"));
+}
+
+TEST_F(Execute, NeedsItsWindAndPopulationFiles) {
+    std::filesystem::remove("WNDFILES/SITE.WND");
+    expect_no_run(population, sees(AllOf(Shows("Wind file"), Shows("SITE"), Shows("not found!"))), SPACE);
+    root.write("POPFILES/TOWN.POP", samples::population_text("2", "2. 1."));
+    expect_no_run(population, sees(AllOf(Shows("reading from population file"), Shows("TOWN"))), SPACE);
+    std::filesystem::remove("POPFILES/TOWN.POP");
+    expect_no_run(population, sees(AllOf(Shows("Population file"), Shows("not found!"))), SPACE);
+}
+
+TEST_F(Execute, AnInputFileThatCannotBeWrittenStartsNoRun) {
+    const auto box = sees(AllOf(Shows("FILE ERROR!"), Shows("INPUT.DAT")));
+    for (const FileStep step : {FileStep::open, FileStep::write, FileStep::close, FileStep::rename}) {
+        const FileFault fault(step, "INPUT.DAT");
+        expect_no_run(population, box, SPACE);
+    }
+    population.weather.temperature = "9.e9";
+    expect_no_run(population, box, SPACE);
+}
+
+TEST_F(Execute, AFailedDumpDoesNotStopTheRun) {
+    store("a", population);
+    const FileFault fault(FileStep::open, "NUCLIDE.DMP");
+    run("EXECUTE", ENTER, ENTER, sees(Shows("NUCLIDE.DMP")), SPACE, sees(Shows("nuclide dump file.")), SPACE);
+    EXPECT_EQ(run_control(), "1 3");
+}
+
+class Results : public ProgramTest {
+protected:
+    Results() {
+        store("a", {.name = "Mill"});
+        store("aa", {.name = "Other"});
+        for (const std::string file : {"a.SYN", "a.GEN", "A.SUM", "a.CHI", "a.TXT", "aa.GEN"}) {
+            root.write("OUTPUT/" + file, "<" + file + ">");
+        }
+    }
+};
+
+TEST_F(Results, TaggedReportsArePrintedInListOrderAsOneJob) {
+    run("PRINT", ENTER, ENTER, END, SPACE, UP, SPACE, HOME, SPACE, "g", ENTER, sees(Not(Shows("*"))), "g",
+        SPACE, ESC, ESC, ESC);
+    EXPECT_THAT(console.print_jobs, ElementsAre("<a.SYN><A.SUM><a.CHI>\f"));
+}
+
+TEST_F(Results, TaggedReportsAreDeletedAndTheMenuComesAgain) {
+    run("DELETE", ENTER, ENTER, DOWN, ENTER, sees(Not(Shows("Synopsis"))), SPACE, DOWN, SPACE, "g",
+        sees(AllOf(Shows("► Chi/Q Tables"), Not(Shows("*")))), SPACE, ESC, ESC, ESC);
+    EXPECT_THAT(root.names("OUTPUT"), ElementsAre("a.CHI", "a.SYN", "a.TXT", "aa.GEN"));
+    EXPECT_THAT(root.names("DATASETS"), ElementsAre("a.SCR", "aa.SCR"));
+}
+
+TEST_F(Results, ADatasetTakesEveryFileOfItsPrefixWithIt) {
+    run("DELETE", ENTER, ENTER, sees(Shows("DELETE MENU")), ENTER, sees(Not(Shows("Mill"))), ESC, ESC);
+    EXPECT_THAT(root.names("OUTPUT"), ElementsAre("aa.GEN"));
+    EXPECT_THAT(root.names("DATASETS"), ElementsAre("aa.SCR"));
+}
+
+TEST_F(Results, AFailedDeletionIsReported) {
+    {
+        const FileFault fault(FileStep::remove, "a.SCR");
+        run("DELETE", ENTER, ENTER, ENTER, sees(AllOf(Shows("to use file"), Shows("a.SCR"))), SPACE, ESC,
+            ESC);
+        EXPECT_EQ(root.names("OUTPUT").size(), 6U);
+    }
+    const FileFault fault(FileStep::remove, "a.GEN");
+    run("DELETE", ENTER, ENTER, ENTER, sees(AllOf(Shows("a.GEN"), Shows("KESTAPC\\OUTPUT"))), SPACE, ESC,
+        ESC);
+    EXPECT_THAT(root.names("OUTPUT"), ElementsAre("a.GEN", "aa.GEN"));
+}
+
+}  // namespace
+}  // namespace datasets
