@@ -7,6 +7,7 @@
 #include "datasets/storage/file_names.h"
 #include "library/factor_database.h"
 #include "records/writer.h"
+#include "transport/input/reference_tables.h"
 
 namespace library {
 namespace {
@@ -15,7 +16,6 @@ using namespace records::literals;
 
 constexpr int CATALOGUE_UNIT = 1;
 constexpr int ALLRAD_UNIT = 30;
-constexpr std::size_t ALLRAD_RECORD_LENGTH = 60;
 /// The records before it are left to the elements, for whose number INPUT.DAT has two digits.
 constexpr int FIRST_DECAY_RECORD = 100;
 
@@ -78,7 +78,7 @@ int element_record(const Row& nuclide, const Table& elements) {
 
 void write_nuclide_files(const Table& nuclides, const Table& elements) {
     records::Writer catalogue(CATALOGUE_UNIT, datasets::CATALOGUE_FILE);
-    records::DirectWriter allrad(ALLRAD_UNIT, "ALLRAD.DAT", ALLRAD_RECORD_LENGTH);
+    records::DirectWriter allrad(ALLRAD_UNIT, transport::ALLRAD_FILE, transport::ALLRAD_RECORD_LENGTH);
     FactorDatabase database;
 
     write_element_records(allrad, elements);

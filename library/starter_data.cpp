@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datasets/model/dataset.h"
+#include "library/depletion_table.h"
 #include "library/examples.h"
 #include "library/nuclide_files.h"
 #include "library/root_directory.h"
@@ -51,6 +52,7 @@ void make_starter_data(const std::filesystem::path& tables) {
     platform::replace_text_file("DEFAULT.DAT", read_host_file(tables / "parameters.txt"));
     write_states_file(read_table(tables / "states.csv"));
     write_nuclide_files(read_table(tables / "nuclides.csv"), read_table(tables / "elements.csv"));
+    write_depletion_table();
     convert_star_file(tables);
     write_examples();
 }
