@@ -10,12 +10,16 @@ function(kesta_library name)
     target_link_libraries(${name} PUBLIC ${arg_USES})
 endfunction()
 
+# Every program that is installed.
+add_custom_target(programs)
+
 # kesta_program(<name> <main file> <library>): a program of the suite, built into bin/ and installed
 # into the root directory.
 function(kesta_program name main library)
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${library})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+    add_dependencies(programs ${name})
     install(TARGETS ${name} RUNTIME DESTINATION .)
 endfunction()
 

@@ -1,5 +1,7 @@
 # What ./run, ./check and the scripts share. Sourced from the top of the checkout.
 
+BUILD_PACKAGES=(g++ cmake ninja-build)
+
 # install_packages PACKAGE...: installs those of the Debian packages that are missing.
 install_packages() {
     if ! command -v apt-get >/dev/null; then
@@ -24,13 +26,12 @@ install_packages() {
 build() {
     local directory=$1
     shift
-    CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja} cmake -S . -B "$directory" --log-level=WARNING "$@" >/dev/null
-    cmake --build "$directory" --parallel "$(nproc)"
+    CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja} cmake -S . -B "$directory" --log-level=WARNING "$@" >/dev/null &&
+        cmake --build "$directory" --parallel "$(nproc)"
 }
 
 # build_release: the programs as users get them, in build/bin.
 build_release() {
-    install_packages g++ cmake ninja-build
     build build -DBUILD_TESTING=OFF
 }
 

@@ -1,0 +1,42 @@
+#include "sequencer/title_screen.h"
+
+#include <chrono>
+
+#include "toolkit/backdrops.h"
+#include "toolkit/console.h"
+#include "toolkit/keyboard.h"
+#include "toolkit/lines.h"
+
+namespace sequencer {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace toolkit;
+
+constexpr auto TIME_SHOWN = 1s;
+constexpr auto TIME_BETWEEN_LOOKS = 20ms;
+
+void draw_title() {
+    clear_screen();
+    draw_block_backdrop();
+    print_line_aligned(8, Align::centered, LineKind::title, "K E S T A - P C");
+    print_line_aligned(10, Align::centered, LineKind::plain, "Version 1.00");
+    print_line_aligned(12, Align::centered, LineKind::plain, "KESTA Assessment Suite");
+    print_line_aligned(16, Align::centered, LineKind::backdrop, "Radiation dose and risk");
+    print_line_aligned(17, Align::centered, LineKind::backdrop, "from airborne releases");
+}
+
+}  // namespace
+
+void show_title_screen() {
+    draw_title();
+    for (auto shown = 0ms; shown < TIME_SHOWN; shown += TIME_BETWEEN_LOOKS) {
+        console().delay(TIME_BETWEEN_LOOKS);
+        if (console().key_waiting()) {
+            get_key();
+            return;
+        }
+    }
+}
+
+}  // namespace sequencer

@@ -1,0 +1,228 @@
+// The run protocol, with shell scripts standing in for the five programs.
+#include "sequencer/sequence.h"
+
+#include <sstream>
+
+#include "platform/file_error.h"
+#include "platform/process.h"
+#include "tests/support/environment.h"
+#include "tests/support/pseudo_terminal.h"
+#include "tests/support/scratch_root.h"
+#include "tests/support/screen_test.h"
+
+namespace {
+
+using namespace test_support;
+namespace key = platform::key;
+using platform::FileFault;
+using platform::FileStep;
+
+/// One start of a program.
+struct Step {
+    std::string start;  ///< its command line and, in brackets, the RUNINFO that it finds
+    std::string does;   ///< shell commands; `status N` and `option N` write the two files
+};
+using Steps = std::vector<Step>;
+
+const Step INTRO{"intro", ""};
+const Step EXECUTE{"KESTA MODIFY", "status 1; option 3"};
+const Step DEFAULT{"default [-1]", "status 1"};
+const Step TRAVEX{"TRAVEX [-1]", "status 1"};
+const Step TALMEK{"TALMEK [-1]", "status ' 1'"};
+const Step QUIT_AFTER_RUN{"KESTA EXECUTE", "status -1; option 6"};
+
+constexpr const char* UNREADABLE = "Error reading RUNINFO...program terminated.";
+const std::string UNFINISHED = "TALMEK did not finish; see ERROR.FIL.  Press any key to continue...";
+
+/// A root directory whose programs play `steps`. It fails the test unless just those were started.
+class StandIns : public ScratchRoot {
+public:
+    explicit StandIns(const Steps& steps) {
+        std::string plan;
+        for (const Step& step : steps) {
+            plan += step.does + "\n";
+            expected_starts_ += step.start + "\n";
+        }
+        write("plan", plan);
+        write("starts", "");
+        for (const char* program : {"intro", "KESTA", "default", "TRAVEX", "TALMEK"}) {
+            write_script(program, R"(
+                status() { printf '%s\r\n' "$1" >RUNINFO; }
+                option() { printf '%s\r\n' "$1" >OPTION; }
+                echo "${0##*/}" "$@" $(test -f RUNINFO && echo "[$(tr -d '\r\n' <RUNINFO)]") >>starts
+                step=$(head -n 1 plan); sed -i 1d plan; eval "$step")");
+        }
+        std::filesystem::create_symlink("/bin/sh", "interpreter");
+    }
+    ~StandIns() { EXPECT_EQ(read("starts"), expected_starts_); }
+
+private:
+    ScopedVariable comspec_{"COMSPEC", "./interpreter"};
+    std::string expected_starts_;
+};
+
+class Sequence : public ScreenTest {
+protected:
+    int run(std::uint32_t free_memory = 420000) {
+        std::ostringstream stream;
+        const int exit_status = sequencer::run_suite(free_memory, stream);
+        messages = stream.str();
+        return exit_status;
+    }
+
+    void closes_box_on(const std::string& file) {
+        console.press(sees(testing::AllOf(Shows("FILE ERROR!"), Shows(file))), key::ENTER);
+    }
+
+    std::string messages;
+};
+
+TEST_F(Sequence, GoesWhereTheStatusSays) {
+    struct Case {
+        const char* what;
+        Steps steps;
+        int exit_status;
+    };
+    const std::vector<Case> cases = {
+        {"a good run", {INTRO, EXECUTE, DEFAULT, TRAVEX, TALMEK, QUIT_AFTER_RUN}, 0},
+        {"exit codes mean nothing", {{"intro", "exit 3"}, {"KESTA MODIFY", "status -1; exit 1"}}, 0},
+        {"default sends back", {INTRO, EXECUTE, {"default [-1]", "status 0"}, QUIT_AFTER_RUN}, 0},
+        {"TRAVEX sends back", {INTRO, EXECUTE, DEFAULT, {"TRAVEX [-1]", "status 0"}, QUIT_AFTER_RUN}, 0},
+        {"default stops", {INTRO, EXECUTE, {"default [-1]", ""}}, 1},
+        {"TRAVEX stops", {INTRO, EXECUTE, DEFAULT, {"TRAVEX [-1]", ""}}, 1},
+        {"another status from KESTA", {INTRO, {"KESTA MODIFY", "status 7; option 3"}, QUIT_AFTER_RUN}, 0},
+        {"another status in the chain",
+         {INTRO,
+          EXECUTE,
+          {"default [-1]", "status 7"},
+          {"TRAVEX [7]", "status x"},
+          {"TALMEK [x]", "status 1"},
+          QUIT_AFTER_RUN},
+         0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const StandIns root(test.steps);
+        EXPECT_EQ(run(), test.exit_status);
+        EXPECT_EQ(messages, "");
+        EXPECT_FALSE(root.has("RUNINFO"));
+        EXPECT_EQ(console.bells, 0);
+    }
+}
+
+TEST_F(Sequence, OptionChoosesTheCommandWord) {
+    const StandIns root({{"intro", "option 5"},
+                         {"KESTA", "status 0; option 1"},
+                         {"KESTA CREATE", "status 0; option 2"},
+                         {"KESTA DELETE", "status 0; option 3"},
+                         {"KESTA EXECUTE", "status 0; option 4"},
+                         {"KESTA PRINT", "status 0; option 5"},
+                         {"KESTA PRINT", "status 0; option -1"},
+                         {"KESTA PRINT", "status 0; option 6"},
+                         {"KESTA MODIFY", "status 0; option 1"},
+                         {"KESTA CREATE", "status 0; option none"},
+                         {"KESTA CREATE", "status 0; option ' '"},
+                         {"KESTA CREATE", "status 0; rm OPTION"},
+                         {"KESTA MODIFY", "status -1; option 6"}});
+    closes_box_on("OPTION");  // only for the blank one
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(root.read("OPTION"), "6\r\n");
+}
+
+TEST_F(Sequence, AKestaThatDiesDoesNotRerunTheOldCase) {
+    const StandIns root({INTRO, EXECUTE, DEFAULT, TRAVEX, TALMEK, {"KESTA EXECUTE", "exit 1"}});
+    closes_box_on("RUNINFO");
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(messages, UNREADABLE);
+}
+
+TEST_F(Sequence, AStatusThatCannotBeRemovedIsNotBelieved) {
+    const StandIns root({{"intro", "status 1"}, {"KESTA MODIFY [1]", ""}});
+    const FileFault fault(FileStep::remove);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(messages, UNREADABLE);
+}
+
+TEST_F(Sequence, AWaitingKeyClosesTheBoxAndAFatalExitLeavesTheFile) {
+    const StandIns root({INTRO, {"KESTA MODIFY", "status ''"}});
+    console.typed_ahead = {key::ENTER};
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(messages, UNREADABLE);
+    EXPECT_TRUE(console.typed_ahead.empty());
+    EXPECT_TRUE(root.has("RUNINFO"));
+}
+
+TEST_F(Sequence, TheChainGoesOnAfterABoxOnRuninfo) {
+    const StandIns root({INTRO,
+                         EXECUTE,
+                         {"default [1]", "rm RUNINFO"},
+                         {"TRAVEX", "status 2"},
+                         {"TALMEK [2]", "status 1"},
+                         QUIT_AFTER_RUN});
+    const FileFault fault(FileStep::write);
+    closes_box_on("RUNINFO");
+    closes_box_on("RUNINFO");
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(Sequence, AFailedTalmekWaitsForAFreshKey) {
+    const StandIns root({INTRO, EXECUTE, DEFAULT, TRAVEX, {"TALMEK [-1]", ""}, QUIT_AFTER_RUN});
+    console.typed_ahead = {key::ENTER};
+    console.press(key::ESC);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(messages, UNFINISHED + "\n");
+}
+
+TEST_F(Sequence, NamesTheProgramThatCouldNotBeStarted) {
+    const Steps all = {INTRO, EXECUTE, DEFAULT, TRAVEX};
+    Steps steps;
+    for (const std::string name : {"KESTA", "DEFAULT", "TRAVEX", "TALMEK"}) {
+        steps.assign(all.begin(), all.begin() + std::ssize(steps) + 1);
+        steps.back().does = "rm interpreter; " + steps.back().does;
+        const StandIns root(steps);
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(messages, "Error executing " + name + "...program terminated.");
+        EXPECT_EQ(root.has("RUNINFO"), name != "KESTA");
+    }
+}
+
+TEST_F(Sequence, StartsNothingWithoutMemoryOrComspec) {
+    const StandIns root({});
+    EXPECT_EQ(run(419999), 1);
+    EXPECT_EQ(messages,
+              "Insufficient memory available -- system terminated.\n"
+              "[Available = 484999 bytes, Required = 485000 bytes]\n");
+
+    const ScopedVariable unset("COMSPEC", nullptr);
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(messages, "Error executing INTRO...program terminated.");
+}
+
+TEST(Kestarun, KeepsWhatAFailedProgramSaidOnTheScreen) {
+    const StandIns root({INTRO,
+                         EXECUTE,
+                         DEFAULT,
+                         TRAVEX,
+                         {"TALMEK [-1]", "echo 'TALMEK: no VALDRIX1.DAT' >&2"},
+                         {"KESTA EXECUTE", "echo 'KESTA: crashed' >&2"}});
+    PseudoTerminal terminal({.program = program_path("kestarun")});
+    ASSERT_TRUE(terminal.shows(UNFINISHED));
+    EXPECT_TRUE(terminal.screen().contains("TALMEK: no VALDRIX1.DAT"));
+    terminal.press(key::ENTER);
+    ASSERT_TRUE(terminal.shows("FILE ERROR!"));
+    terminal.press(key::ENTER);
+
+    EXPECT_EQ(terminal.exit_status(), 1);
+    EXPECT_TRUE(terminal.screen().contains("KESTA: crashed")) << terminal.screen().text();
+    EXPECT_TRUE(terminal.screen().contains(UNREADABLE)) << terminal.screen().text();
+    EXPECT_TRUE(terminal.is_restored());
+}
+
+TEST(Kestarun, SaysWhyItEndsWithoutATerminalToo) {
+    const StandIns root({INTRO, {"KESTA MODIFY", ""}});
+    EXPECT_EQ(platform::run_child({.arguments = {"sh", "-c", "\"$0\" >output", program_path("kestarun")}}),
+              platform::ChildResult::failed);
+    EXPECT_EQ(root.read("output"), UNREADABLE);
+}
+
+}  // namespace
