@@ -101,8 +101,12 @@ Date parse_date(std::string_view text) {
 
 int compare_dates(std::string_view a, std::string_view b) {
     const auto rank = [](const Date& date) { return std::tuple(date.year, date.month, date.day); };
-    const auto order = rank(parse_date(a)) <=> rank(parse_date(b));
-    return order < 0 ? -1 : order > 0 ? 1 : 0;
+    const auto first = rank(parse_date(a));
+    const auto second = rank(parse_date(b));
+    if (first == second) {
+        return 0;
+    }
+    return first < second ? -1 : 1;
 }
 
 long day_of_year(std::string_view text) {

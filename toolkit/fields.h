@@ -90,7 +90,7 @@ void next_option(option_table& table);
 /// Hooks may change the descriptors of a running form in place: state, position, links and data.
 struct field_descriptor {
     /// A Choice for a choice field, a table for an option field, a text for any other. A field whose
-    /// pointer is null is neither drawn nor edited.
+    /// pointer is null is not drawn, and reaching it leaves the form.
     std::variant<std::string*, Choice, option_table*> data;
     int row = 1;
     int column = 1;

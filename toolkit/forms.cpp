@@ -152,9 +152,10 @@ int edit_form(Table<field_descriptor> fields, int start, int& current, HelpText 
 int edit_field(const field_descriptor& field, int number, HelpText help_text) {
     show_status_line(help_text.value_or(default_help(field.type)));
     call(field.before_hook);
-    if (has_data(field)) {
-        run_editor(field);
+    if (!has_data(field)) {
+        return 0;  // no key would be read, so following a link could go round for ever
     }
+    run_editor(field);
     switch (last_key) {
         case key::ENTER: return field.next.enter;
         case key::UP: return field.next.up;

@@ -20,7 +20,7 @@ constexpr int MAX_WIDTH = 78;
 /// Where the first name stands, counted from the frame's corner.
 constexpr int FIRST_ROW = 4;
 constexpr int FIRST_COLUMN = 7;
-/// The columns between two names, which hold the "[*] " of the second.
+/// The columns between two names, which end in the "[*]" of the second.
 constexpr int GAP = 5;
 
 constexpr std::string_view HELP =
