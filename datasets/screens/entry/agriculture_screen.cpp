@@ -1,5 +1,6 @@
 // AGRICULTURAL DATA: where the food comes from, and how the land is farmed.
 #include <array>
+#include <string_view>
 
 #include "datasets/screens/boxes.h"
 #include "datasets/screens/entry/form.h"
@@ -19,6 +20,9 @@ enum Field {
     VEGETABLE_LAND,
 };
 
+constexpr std::array<std::string_view, 6> FOOD_SOURCES = {"Urban   ", "Rural   ", "Local   ",
+                                                          "Regional", "Imported", "Entered "};
+
 constexpr std::array<int, FOODS> FOOD_COLUMNS = {45, 56, 66};
 constexpr std::array<int, FOOD_ORIGINS> ORIGIN_ROWS = {9, 11, 13};
 
@@ -34,6 +38,15 @@ bool check_fraction(double fraction) {
         show_invalid_fraction();
     }
     return is_valid;
+}
+
+/// Tells the user, and the caller, when the fractions must be entered again.
+bool check_agri_columns(const AgriculturalData& agriculture) {
+    const bool is_refused = !columns_sum_to_one(agriculture);
+    if (is_refused) {
+        show_columns_not_one();
+    }
+    return is_refused;
 }
 
 std::vector<toolkit::text_item> fixed_texts() {
@@ -103,9 +116,8 @@ toolkit::Key agriculture_screen(AgriculturalData& agriculture, int& field) {
     FoodFractions defaults;
     const auto layout = [&](const toolkit::FieldHook& lay_out_again) {
         Form form{.texts = fixed_texts()};
-        form.fields = {toolkit::choice_field(
-            agriculture.food_source, {"Urban   ", "Rural   ", "Local   ", "Regional", "Imported", "Entered "},
-            7, 29, {}, lay_out_again)};
+        form.fields = {
+            toolkit::choice_field(agriculture.food_source, FOOD_SOURCES, 7, 29, {}, lay_out_again)};
         show_agri_defaults(form, agriculture, defaults);
         form.fields.push_back(real_field(agriculture.beef_density, 17, 41));
         form.fields.push_back(real_field(agriculture.milk_density, 19, 41));
@@ -113,14 +125,12 @@ toolkit::Key agriculture_screen(AgriculturalData& agriculture, int& field) {
         set_agri_source(form, agriculture.food_source);
         return form;
     };
-    while (true) {
-        const toolkit::Key pressed = run_changing_form(layout, field);
-        if (columns_sum_to_one(agriculture)) {
-            return pressed;
-        }
-        show_columns_not_one();
+    toolkit::Key pressed = run_changing_form(layout, field);
+    while (check_agri_columns(agriculture)) {
         field = FOOD_SOURCE;
+        pressed = run_changing_form(layout, field);
     }
+    return pressed;
 }
 
 }  // namespace datasets

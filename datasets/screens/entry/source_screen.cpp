@@ -24,11 +24,16 @@ enum Field {
     FIRST_PLUME_VALUE,  ///< of source 1, or of category B
 };
 
+constexpr std::array<std::string_view, 2> SOURCE_TYPES = {"Stack", "Area "};
+constexpr std::array<std::string_view, MAX_SOURCES> SOURCE_COUNTS = {" 1 ", " 2 ", " 3 ",
+                                                                     " 4 ", " 5 ", " 6 "};
+constexpr std::array<std::string_view, 4> PLUME_TYPES = {"Buoyant ", "Momentum", "Fixed   ", "Zero    "};
+
 constexpr std::string_view SOURCE_NUMBERS = "123456";
 constexpr std::string_view CATEGORY_LETTERS = "ABCDEFG";
 
 /// The two lines beside the plume rise type, by that type.
-constexpr std::array<std::array<std::string_view, 2>, 4> INSTRUCTIONS = {{
+constexpr std::array<std::array<std::string_view, 2>, PLUME_TYPES.size()> INSTRUCTIONS = {{
     {"Enter heat release rate (cal/sec)", "for each source.                 "},
     {"Enter exit velocity (meters/sec) ", "for each source.                 "},
     {"Enter plume rise (meters) for    ", "each Pasquill category.          "},
@@ -56,12 +61,20 @@ void set_source_type(Form& form, SourceType type) {
     }
 }
 
-/// A field for every possible source. Those beyond the first `count` are hidden.
-void show_source_columns(Form& form, SourceData::PerSource& values, int row, int count) {
+/// Adds a row with a field for every possible source.
+void show_source_columns(Form& form, SourceData::PerSource& values, int row) {
     for (int source = 0; source < MAX_SOURCES; ++source) {
         form.fields.push_back(real_field(values[source], row, source_column(source)));
-        if (source >= count) {
-            form.fields.back().state = toolkit::DisplayState::left_alone;
+    }
+}
+
+/// Hides the fields of the sources that are not in use.
+void hide_source_columns(Form& form, const SourceData& sources) {
+    for (int source = sources.count; source < MAX_SOURCES; ++source) {
+        form.hide_field(FIRST_HEIGHT + source);
+        form.hide_field(FIRST_DIAMETER + source);
+        if (sources.rise_is_per_source()) {
+            form.hide_field(FIRST_PLUME_VALUE + source);
         }
     }
 }
@@ -70,8 +83,8 @@ void ch_source(Form& form, SourceData& sources) {
     for (int source = 0; source < sources.count; ++source) {
         form.texts.push_back(heading(8, source_column(source), SOURCE_NUMBERS.substr(source, 1)));
     }
-    show_source_columns(form, sources.height, 11, sources.count);
-    show_source_columns(form, sources.diameter_or_area, 14, sources.count);
+    show_source_columns(form, sources.height, 11);
+    show_source_columns(form, sources.diameter_or_area, 14);
 }
 
 void set_pasquill_labels(Form& form) {
@@ -86,7 +99,7 @@ void set_plume_rise_type(Form& form, SourceData& sources) {
         {{17, 40, instruction[0], print_style::title}, {18, 40, instruction[1], print_style::title}});
     if (sources.rise_is_per_source()) {
         form.fields.emplace_back();  // no source stands in the column of category A
-        show_source_columns(form, sources.plume_value, 20, sources.count);
+        show_source_columns(form, sources.plume_value, 20);
         return;
     }
     set_pasquill_labels(form);
@@ -139,7 +152,7 @@ void layout_source_screen(Form& form, const SourceData& sources) {
 }  // namespace
 
 toolkit::Key source_screen(SourceData& sources, int& field) {
-    int count_choice = sources.count - 1;
+    int count_choice = sources.count - 1;  // a choice counts from 0
     const auto layout = [&](const toolkit::FieldHook& lay_out_again) {
         sources.count = count_choice + 1;
         Form form;
@@ -153,16 +166,15 @@ toolkit::Key source_screen(SourceData& sources, int& field) {
             {17, 5, "Plume rise:"},
         };
         form.fields = {
-            toolkit::choice_field(sources.type, {"Stack", "Area "}, 6, 21, {}, lay_out_again),
-            toolkit::choice_field(count_choice, {" 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 "}, 6, 70, {},
-                                  lay_out_again),
+            toolkit::choice_field(sources.type, SOURCE_TYPES, 6, 21, {}, lay_out_again),
+            toolkit::choice_field(count_choice, SOURCE_COUNTS, 6, 70, {}, lay_out_again),
         };
         set_source_type(form, sources.type);
         ch_source(form, sources);
-        form.fields.push_back(toolkit::choice_field(sources.plume_rise,
-                                                    {"Buoyant ", "Momentum", "Fixed   ", "Zero    "}, 17,
-                                                    source_column(0), {}, lay_out_again));
+        form.fields.push_back(
+            toolkit::choice_field(sources.plume_rise, PLUME_TYPES, 17, source_column(0), {}, lay_out_again));
         set_plume_rise_type(form, sources);
+        hide_source_columns(form, sources);
         layout_source_screen(form, sources);
         return form;
     };
