@@ -1,6 +1,7 @@
 #include "datasets/screens/entry/form.h"
 
 #include <numeric>
+#include <utility>
 
 #include "datasets/screens/entry/frame.h"
 #include "toolkit/forms.h"

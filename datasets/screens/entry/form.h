@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "datasets/model/field_text.h"
@@ -60,14 +59,15 @@ toolkit::field_descriptor dash_field(FieldText<WIDTH>& text, int row, int column
 
 template <std::size_t WIDTH>
 toolkit::field_descriptor real_field(FieldText<WIDTH>& text, int row, int column,
-                                     toolkit::FieldLinks next = {}, toolkit::Validator validator = {}) {
-    return toolkit::real_field(text.buffer(), row, column, WIDTH, next, std::move(validator));
+                                     toolkit::FieldLinks next = {},
+                                     const toolkit::Validator& validator = {}) {
+    return toolkit::real_field(text.buffer(), row, column, WIDTH, next, validator);
 }
 
 template <std::size_t WIDTH>
 toolkit::field_descriptor unsigned_field(FieldText<WIDTH>& text, int row, int column,
-                                         toolkit::FieldLinks next, toolkit::Validator validator = {}) {
-    return toolkit::unsigned_field(text.buffer(), row, column, WIDTH, next, std::move(validator));
+                                         toolkit::FieldLinks next, const toolkit::Validator& validator = {}) {
+    return toolkit::unsigned_field(text.buffer(), row, column, WIDTH, next, validator);
 }
 
 }  // namespace datasets
