@@ -1,0 +1,171 @@
+// The built TRAVEX on a worked case that is spoiled in one place at a time.
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/scratch_root.h"
+
+namespace transport {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string INPUT = "INPUT.DAT";
+const std::string WIND = "WNDFILES/SITE.WND";
+const std::string PEOPLE = "POPFILES/SITE.POP";
+
+/// A population run with buoyant plumes from three sources. The second of its four nuclides is PU-101.
+class Site {
+public:
+    Site() {
+        root.copy_from(test_support::source_path("tests/cases/population-buoyant-chains/input"));
+        root.write("OUTPUT/a.GEN", "old");
+        root.write("TRAVEX.TMP", "old");
+        root.write("RUNINFO", "-1\r\n");
+    }
+
+    /// Overwrites a file from a line and a column on, both counted from 1.
+    void put(const std::string& file, int line, int column, const std::string& text) const {
+        std::string bytes = root.read(file);
+        std::size_t start = 0;
+        for (int passed = 1; passed < line; ++passed) {
+            start = bytes.find('\n', start) + 1;
+        }
+        root.write(file, bytes.replace(start + column - 1, text.size(), text));
+    }
+
+    /// Adds assignments at the end of a group of DEFAULT.DAT.
+    void assign(const std::string& group, const std::string& assignments) const {
+        std::string text = root.read("DEFAULT.DAT");
+        root.write("DEFAULT.DAT", text.insert(text.find("&END", text.find("&" + group)), assignments + " "));
+    }
+
+    int run() const {
+        const std::string command = "'" + test_support::program_path("TRAVEX").string() + "' >said 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    void expect_error_stop(const std::string& message) const {
+        SCOPED_TRACE(message);
+        EXPECT_EQ(run(), 1);
+        EXPECT_THAT(root.read("said"), HasSubstr(message));
+        EXPECT_EQ(root.read("RUNINFO"), "-1\r\n");
+        EXPECT_THAT(root.names("OUTPUT"), ElementsAre("a.GEN"));
+        EXPECT_EQ(root.read("OUTPUT/a.GEN"), "old");
+        EXPECT_EQ(root.read("TRAVEX.TMP"), "old");
+    }
+
+    test_support::ScratchRoot root;
+};
+
+TEST(Travex, WritesTheReportsThatAreAskedForAndSaysNothing) {
+    const Site site;
+    EXPECT_EQ(site.run(), 0);
+    EXPECT_EQ(site.root.read("said"), "");
+    EXPECT_EQ(site.root.read("RUNINFO"), "1\r\n");
+    EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.CHI", "a.GEN", "a.WEA"));
+}
+
+TEST(Travex, AnIndividualRunWithoutDistancesNeedsNoPopulationFile) {
+    const Site site;
+    site.put(INPUT, 12, 10, "0");
+    site.put(INPUT, 12, 59, "00");
+    std::filesystem::remove(PEOPLE);
+    EXPECT_EQ(site.run(), 0);
+    EXPECT_EQ(std::ranges::count(site.root.read("TRAVEX.TMP"), '\n'), 4);
+}
+
+TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
+    const struct {
+        std::string file;
+        int line, column;
+        std::string text, message;
+    } cases[] = {
+        {INPUT, 2, 31, "\\.", "INPUT.DAT: DATASET_FILE is"},
+        {INPUT, 13, 11, "         0", "INPUT.DAT: DIST(2) is 0, but must be above 0"},
+        {INPUT, 16, 1, "         0", "INPUT.DAT: LID_HEIGHT is 0"},
+        {INPUT, 16, 11, "     -1.5 ", "INPUT.DAT: TEMPERATURE is -1.5"},
+        {INPUT, 17, 10, "7", "INPUT.DAT: NSRC is 7"},
+        {INPUT, 19, 1, "      -7.6", "HEIGHT of source 2 is -7.6, but must not be negative"},
+        {INPUT, 19, 11, "       -1.", "SOURCE_AREA of source 2 is -1"},
+        {INPUT, 20, 31, "       -1.", "HEAT_RELEASE of source 3 is -1"},
+        {INPUT, 21, 61, "       -1.", "FIXED_RISE of class G is -1"},
+        {INPUT, 22, 20, "1", "RADON_RUN is 1, but must be 0 unless"},
+        {INPUT, 27, 51, "       -1.", "SURFACE_DECAY of PU-101 is -1"},
+        {INPUT, 28, 21, "       -1.", "RELEASE_RATE(3) of PU-101 is -1"},
+        {INPUT, 29, 11, "       -1.", "VD of PU-101 is -1"},
+        {INPUT, 40, 11, "       -1.", "FRAC_AREA of milk is -1"},
+        {INPUT, 43, 1, "       -1.", "BEEF_DENSITY is -1"},
+        {INPUT, 47, 19, "00", "INPUT.DAT: ELEMENT of PU-101 is 0, but must be one of the"},
+        {INPUT, 47, 28, "999", "NUC_RECORD_NUM of PU-101 is 999"},
+        {INPUT, 48, 59, "05", "IAN of PU-101 is 5"},
+        {INPUT, 49, 1, "       -1.", "F1 of PU-101 is -1"},
+        {WIND, 3, 7, "-.1000", "SITE.WND: DIRFRQ toward NNW is -0.1"},
+        {WIND, 7, 1, "0.000", "SITE.WND: HARSPD of class D toward N is 0, but must be above 0"},
+        {WIND, 14, 11, "0.000", "ARISPD of class D toward NW is 0"},
+        {WIND, 18, 1, "   -0.1000", "STBFRQ of class A toward N is -0.1"},
+        {PEOPLE, 1, 68, "12", "SITE.POP: NUM_POP_DIST is 12"},
+        {PEOPLE, 2, 11, "      0.01", "SITE.POP: POP_DIST(2) is 0.01"},
+        {"REFA.DAT", 2, 1, "       -1.", "REFA.DAT: value 7 is -1"},
+        {"ALLRAD.DAT", 1, 81, "       -1.", "ALLRAD.DAT: FORAGE_UPTAKE of H-3 is -1"},
+        // Legal by themselves, but the results are beyond 32 bits.
+        {INPUT, 28, 1, "    3.0e38", "is out of range"},
+        {INPUT, 43, 1, "    3.0e38", "a number of cattle comes to"},
+    };
+    for (const auto& c : cases) {
+        const Site site;
+        site.put(c.file, c.line, c.column, c.text);
+        site.expect_error_stop(c.message);
+    }
+}
+
+TEST(Travex, StopsOnABadParameterBeforeItTouchesAnyResult) {
+    const struct {
+        std::string group, assignments, message;
+    } cases[] = {
+        {"METE", "TG(1)=-0.0098", "DEFAULT.DAT: TG(1) is -0.0098, but must be above -0.0098"},
+        {"USAG", "UV=0 UL=0", "DEFAULT.DAT: UV + UL is 0"},
+        {"USAG", "BRTHRT=-1", "DEFAULT.DAT: BRTHRT is -1"},
+        {"AGDT", "P=0", "DEFAULT.DAT: P is 0"},
+        {"AGDT", "YSUBV1=0", "DEFAULT.DAT: YSUBV1 is 0"},
+        {"AGDT", "YSUBV2=0", "DEFAULT.DAT: YSUBV2 is 0"},
+        {"AGDT", "TSUBB=-1", "DEFAULT.DAT: TSUBB is -1"},
+    };
+    for (const auto& c : cases) {
+        const Site site;
+        site.assign(c.group, c.assignments);
+        site.expect_error_stop(c.message);
+    }
+}
+
+TEST(Travex, TheGradientsMatterOnlyToBuoyantPlumes) {
+    const Site site;
+    site.assign("METE", "TG=3*-0.02");
+    site.put(INPUT, 12, 30, "1");
+    EXPECT_EQ(site.run(), 0);
+}
+
+TEST(Travex, StopsOnAMissingFile) {
+    for (const std::filesystem::path file :
+         {"DEFAULT.DAT", "INPUT.DAT", "WNDFILES/SITE.WND", "POPFILES/SITE.POP", "REFA.DAT", "ALLRAD.DAT"}) {
+        const Site site;
+        std::filesystem::remove(file);
+        site.expect_error_stop(file.filename());
+    }
+}
+
+TEST(Travex, AReportThatCannotBeWrittenIsNoSuccess) {
+    const Site site;
+    site.root.make_directory("OUTPUT/a.CHI");
+    EXPECT_EQ(site.run(), 1);
+    EXPECT_THAT(site.root.read("said"), HasSubstr("a.CHI"));
+    EXPECT_EQ(site.root.read("RUNINFO"), "-1\r\n");
+}
+
+}  // namespace
+}  // namespace transport
