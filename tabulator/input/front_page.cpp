@@ -1,0 +1,41 @@
+#include "tabulator/input/front_page.h"
+
+#include <string>
+
+#include "formats/bad_input.h"
+#include "platform/files.h"
+#include "records/reader.h"
+
+namespace tabulator {
+namespace {
+
+using namespace records::literals;
+
+constexpr std::string_view FRONT_PAGE_FILE = "SYNOP.TMP";
+constexpr int FRONT_PAGE_UNIT = 40;
+
+/// The line (from 1) in whose place the dose box stands. It and the first line are not printed.
+constexpr int BOX_LINE = 31;
+constexpr int MAX_LINES = 300;
+
+}  // namespace
+
+FrontPage read_front_page() {
+    records::Reader file(FRONT_PAGE_UNIT, FRONT_PAGE_FILE);
+    std::vector<FrontPage::Line> lines;
+    while (!file.at_end() && lines.size() < MAX_LINES) {
+        file.read("(A80)"_layout, lines.emplace_back());
+    }
+    if (lines.size() < BOX_LINE) {
+        throw formats::BadInput(FRONT_PAGE_FILE, "the number of lines", lines.size(),
+                                "be at least " + std::to_string(BOX_LINE));
+    }
+    const auto box = lines.begin() + (BOX_LINE - 1);
+    return {.above_box = {lines.begin() + 1, box}, .below_box = {box + 1, lines.end()}};
+}
+
+void delete_front_page() {
+    platform::remove_file(FRONT_PAGE_FILE);
+}
+
+}  // namespace tabulator
