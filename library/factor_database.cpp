@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "formats/file_names.h"
 #include "formats/intermediate_file.h"
 
 namespace library {
@@ -74,8 +75,8 @@ void write_factors(DirectWriter& file, const std::vector<Factors>& pathways, boo
 }  // namespace
 
 FactorDatabase::FactorDatabase()
-    : VALDRIX1_(VALDRIX1_UNIT, "VALDRIX1.DAT", RECORD_LENGTH),
-      VALDRIX2_(VALDRIX2_UNIT, "VALDRIX2.DAT", RECORD_LENGTH) {}
+    : VALDRIX1_(VALDRIX1_UNIT, formats::VALDRIX1_FILE, RECORD_LENGTH),
+      VALDRIX2_(VALDRIX2_UNIT, formats::VALDRIX2_FILE, RECORD_LENGTH) {}
 
 formats::FactorPointers FactorDatabase::add(const Row& nuclide, double particle_size) {
     const formats::NuclideName name(nuclide.text("nuclide"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datasets/model/dataset.h"
+#include "formats/file_names.h"
 #include "library/depletion_table.h"
 #include "library/examples.h"
 #include "library/nuclide_files.h"
@@ -49,7 +50,7 @@ void write_settings() {
 void make_starter_data(const std::filesystem::path& tables) {
     make_data_directories();
     write_settings();
-    platform::replace_text_file("DEFAULT.DAT", read_host_file(tables / "parameters.txt"));
+    platform::replace_text_file(formats::DEFAULT_FILE, read_host_file(tables / "parameters.txt"));
     write_states_file(read_table(tables / "states.csv"));
     write_nuclide_files(read_table(tables / "nuclides.csv"), read_table(tables / "elements.csv"));
     write_depletion_table();

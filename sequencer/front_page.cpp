@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "formats/file_names.h"
+#include "formats/run_titles.h"
 #include "records/writer.h"
 #include "toolkit/text.h"
 
@@ -17,10 +19,9 @@ constexpr std::size_t INDENTED_WIDTH = 70;
 
 /// Lines 1 to 16.
 void write_title(Writer& page, const formats::RunInput& run) {
-    const std::string assessment = std::string(run.RADON_RUN ? "  Radon" : "Non-Radon") +
-                                   (run.is_population_run() ? " Population" : " Individual") + " Assessment";
     page.write("(///32X,'K E S T A - P C'//34X,'Version 1.00'//29X,'KESTA Assessment Suite'//)"_layout);
-    page.write("(25X,'S Y N O P S I S   R E P O R T'//24X,A/28X,A//)"_layout, assessment, run.texts.RUN_DATE);
+    page.write("(25X,'S Y N O P S I S   R E P O R T'//24X,A/28X,A//)"_layout, formats::ASSESSMENT_TITLE(run),
+               run.texts.RUN_DATE);
 }
 
 /// Lines 17 to 31.
@@ -31,8 +32,7 @@ void write_facility(Writer& page, const formats::RunInput& run) {
     page.write("(10X,'    City:  ',A)"_layout, texts.CITY);
     page.write("(10X,'   State:  ',A,10X,'Zip:  ',A/)"_layout, texts.STATE, texts.ZIP);
     page.write("(10X,'Source Category:  ',A)"_layout, texts.SOURCE_CATEGORY);
-    page.write("(10X,'    Source Type:  ',A)"_layout,
-               run.SOURCE_TYPE == formats::SourceType::stack ? "Stack" : "Area");
+    page.write("(10X,'    Source Type:  ',A)"_layout, formats::SOURCE_TYPE_WORD(run));
     page.write("(10X,'  Emission Year:  ',A/)"_layout, texts.EMISSION_YEAR);
     page.write("(10X,'Comments:  ',A/21X,A///)"_layout, texts.COMMENTS);
 }
@@ -64,7 +64,7 @@ void write_note_on_data(Writer& page, const std::string& parameters) {
 }  // namespace
 
 void write_front_page(const formats::RunInput& run, const std::string& parameters) {
-    Writer page(FRONT_PAGE_UNIT, "SYNOP.TMP");
+    Writer page(FRONT_PAGE_UNIT, formats::FRONT_PAGE_FILE);
     write_title(page, run);
     write_facility(page, run);
     write_dataset(page, run);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "formats/file_names.h"
 #include "formats/intermediate_file.h"
 #include "records/direct_access.h"
 
@@ -137,8 +138,8 @@ std::vector<Pathway> pathways_in_valdrix1(const Nuclide& nuclide) {
 }  // namespace
 
 Factors READ_VALDRIX(const formats::RunInput& run, const Settings& settings, ErrorFile& messages) {
-    DirectReader VALDRIX1(VALDRIX1_UNIT, "VALDRIX1.DAT");
-    DirectReader VALDRIX2(VALDRIX2_UNIT, "VALDRIX2.DAT");
+    DirectReader VALDRIX1(VALDRIX1_UNIT, formats::VALDRIX1_FILE);
+    DirectReader VALDRIX2(VALDRIX2_UNIT, formats::VALDRIX2_FILE);
     Factors factors = zero_factors(settings, run.NNUC());
     for (int n = 0; n < run.NNUC(); ++n) {
         const Nuclide& nuclide = run.nuclides[n];

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "formats/bad_input.h"
+#include "formats/file_names.h"
 #include "platform/files.h"
 #include "records/reader.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using namespace records::literals;
 
-constexpr std::string_view FRONT_PAGE_FILE = "SYNOP.TMP";
+using formats::FRONT_PAGE_FILE;
 constexpr int FRONT_PAGE_UNIT = 40;
 
 /// The line (from 1) in whose place the dose box stands. It and the first line are not printed.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "formats/bad_input.h"
+#include "formats/file_names.h"
 #include "records/reader.h"
 #include "tabulator/input/factor_database.h"
 
@@ -15,7 +16,7 @@ namespace {
 using formats::BadInput;
 using records::Reader;
 
-constexpr std::string_view DEFAULTS_FILE = "DEFAULT.DAT";
+using formats::DEFAULT_FILE;
 constexpr int DEFAULTS_UNIT = 5;
 
 /// The length of the lists of organs, weights and cancer sites.
@@ -37,7 +38,7 @@ constexpr int PTLOC_EXTERNAL = 6;
 constexpr int PTLOC_ALL = 7;
 
 void require_within(std::string_view item, int value, int least, int most) {
-    formats::require_within(DEFAULTS_FILE, item, value, least, most);
+    formats::require_within(DEFAULT_FILE, item, value, least, most);
 }
 
 template <std::size_t N>
@@ -79,7 +80,7 @@ std::vector<PerPathway<double>> ORGAN_WEIGHTING_FACTORS(int NR_ORG_WTS, std::spa
     std::vector<PerPathway<double>> weights(NR_ORG_WTS);
     for (int i = 0; i < NR_ORG_WTS; ++i) {
         if (PATH[i] < 1) {
-            throw BadInput(DEFAULTS_FILE, "PATH(" + std::to_string(i + 1) + ")", PATH[i], "be at least 1");
+            throw BadInput(DEFAULT_FILE, "PATH(" + std::to_string(i + 1) + ")", PATH[i], "be at least 1");
         }
         for (const Pathway q : PATHWAYS) {
             weights[i][q] = pathway_or(PATH[i], ALL_PATHWAYS)[q] ? ORG_WTS[i] : 0;
@@ -113,7 +114,7 @@ void read_cancer_sites(Reader& file, Settings& settings) {
     file.read_group({"CANCER", {{"NR_CANCERS", NR_CANCERS}, {"CANC", CANC}}});
     require_within("NR_CANCERS", NR_CANCERS, 0, MAX_CANCERS);
     if (NR_CANCERS == FACTORS_PER_RECORD) {
-        throw BadInput(DEFAULTS_FILE, "NR_CANCERS", NR_CANCERS,
+        throw BadInput(DEFAULT_FILE, "NR_CANCERS", NR_CANCERS,
                        "be fewer or more: the factor database cannot hold that number");
     }
     settings.CANC = first_names(CANC, NR_CANCERS);
@@ -168,7 +169,7 @@ formats::RunInput READ_INPUT() {
 }
 
 Settings read_settings(const formats::RunInput& run) {
-    Reader file(DEFAULTS_UNIT, DEFAULTS_FILE);
+    Reader file(DEFAULTS_UNIT, DEFAULT_FILE);
     Settings settings;
     read_individual(file, run.NDIST(), settings);
     read_organs(file, settings);

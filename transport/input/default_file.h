@@ -1,13 +1,12 @@
 // TRAVEX's groups of DEFAULT.DAT. A variable that its group leaves out is 0.
 #pragma once
 
-#include <string_view>
-
+#include "formats/file_names.h"
 #include "transport/model/run.h"
 
 namespace transport {
 
-inline constexpr std::string_view DEFAULT_FILE = "DEFAULT.DAT";
+using formats::DEFAULT_FILE;
 
 /// The group METE, wherever it stands. Throws records::Failure.
 TemperatureGradients read_temperature_gradients();

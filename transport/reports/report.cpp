@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "formats/run_titles.h"
+
 namespace transport {
 namespace {
 
@@ -10,18 +12,6 @@ constexpr int REPORT_UNIT = 51;
 
 std::string REPORT_FILE_NAME(const ReportKind& kind, const formats::RunTexts& texts) {
     return std::string("OUTPUT\\").append(texts.DATASET_FILE.trimmed()).append(kind.extension);
-}
-
-std::string_view ASSESSMENT_TITLE(const formats::RunInput& input) {
-    if (input.RADON_RUN) {
-        return input.is_population_run() ? "  Radon Population Assessment  "
-                                         : "  Radon Individual Assessment  ";
-    }
-    return input.is_population_run() ? "Non-Radon Population Assessment" : "Non-Radon Individual Assessment";
-}
-
-std::string_view SOURCE_TYPE_WORD(const formats::RunInput& input) {
-    return input.SOURCE_TYPE == formats::SourceType::stack ? "Stack" : "Area ";
 }
 
 }  // namespace
@@ -43,7 +33,7 @@ void Report::PRINT_BANNER_PAGE(const ReportKind& kind, const formats::RunInput& 
     };
     write("('1'///////T34,'K E S T A - P C'//T36,'Version 1.00'//T22,'KESTA Assessment Suite')"_layout);
     write("(//////T22,A40)"_layout, kind.title);
-    write("(/T26,A31)"_layout, ASSESSMENT_TITLE(input));
+    write("(/T26,A31)"_layout, formats::ASSESSMENT_TITLE(input));
     write("(T31,A25)"_layout, texts.RUN_DATE);
     write("(///T12,'Facility:  ',A50)"_layout, texts.FACILITY);
     write("(T13,'Address:  ',A50)"_layout, texts.ADDRESS[0]);
@@ -51,7 +41,7 @@ void Report::PRINT_BANNER_PAGE(const ReportKind& kind, const formats::RunInput& 
     write("(T16,'City:  ',A25)"_layout, texts.CITY);
     write("(T15,'State:  ',A2,T46,'Zip:  ',A10)"_layout, texts.STATE, texts.ZIP);
     write("(//T12,'Source Category:  ',A40)"_layout, texts.SOURCE_CATEGORY);
-    write("(T16,'Source Type:  ',A5)"_layout, SOURCE_TYPE_WORD(input));
+    write("(T16,'Source Type:  ',A5)"_layout, formats::SOURCE_TYPE_WORD(input));
     write("(T14,'Emission Year:  ',A4)"_layout, texts.EMISSION_YEAR);
     write("(//T12,'Comments:  ',A50)"_layout, texts.COMMENTS[0]);
     second_line(texts.COMMENTS[1]);
