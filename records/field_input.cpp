@@ -84,8 +84,27 @@ void convert(std::string_view field, Integer* item, int /*decimals*/) {
     *item = static_cast<Integer>(value);
 }
 
+/// The short way for what nearly every field holds: blanks, then a number with a point, as C++ spells it.
+template <std::floating_point Real>
+bool convert_plain(std::string_view field, Real& item) {
+    if (field.find('.') == std::string_view::npos) {
+        return false;
+    }
+    field.remove_prefix(field.find_first_not_of(' '));
+    Real value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size()) {
+        return false;
+    }
+    item = value;
+    return true;
+}
+
 template <std::floating_point Real>
 void convert(std::string_view field, Real* item, int decimals) {
+    if (convert_plain(field, *item)) {
+        return;
+    }
     NumberScanner scanner(field);
     if (scanner.at_end()) {
         *item = 0;
