@@ -107,8 +107,10 @@ void read_nuclides(Reader& file, ReadFor program, RunInput& run) {
     int chain_present = 0;
     file.read("(8X,I2,2(9X,I1))"_layout, NNUC, radon_run, chain_present);
     require_within(RUN_INPUT_FILE, "NNUC", NNUC, 1, MAX_NUCLIDES);
-    require_within(RUN_INPUT_FILE, "RADON_RUN", radon_run, 0, 1);
-    run.RADON_RUN = radon_run == 1;
+    if (program == ReadFor::TRAVEX) {
+        require_within(RUN_INPUT_FILE, "RADON_RUN", radon_run, 0, 1);
+    }
+    run.RADON_RUN = radon_run != 0;
     run.CHAIN_PRESENT = chain_present == 1;
     for (int n = 0; n < NNUC; ++n) {
         run.nuclides.push_back(read_nuclide(file, program, run.NSRC()));
