@@ -1,12 +1,9 @@
 // The built TRAVEX on a worked case that is spoiled in one place at a time.
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 #include <gmock/gmock.h>
 
-#include "tests/support/scratch_root.h"
+#include "tests/support/worked_case.h"
 
 namespace transport {
 namespace {
@@ -19,35 +16,11 @@ const std::string WIND = "WNDFILES/SITE.WND";
 const std::string PEOPLE = "POPFILES/SITE.POP";
 
 /// A population run with buoyant plumes from three sources. The second of its four nuclides is PU-101.
-class Site {
+class Site : public test_support::WorkedCase {
 public:
-    Site() {
-        root.copy_from(test_support::source_path("tests/cases/population-buoyant-chains/input"));
+    Site() : WorkedCase("population-buoyant-chains", "TRAVEX") {
         root.write("OUTPUT/a.GEN", "old");
         root.write("TRAVEX.TMP", "old");
-        root.write("RUNINFO", "-1\r\n");
-    }
-
-    /// Overwrites a file from a line and a column on, both counted from 1.
-    void put(const std::string& file, int line, int column, const std::string& text) const {
-        std::string bytes = root.read(file);
-        std::size_t start = 0;
-        for (int passed = 1; passed < line; ++passed) {
-            start = bytes.find('\n', start) + 1;
-        }
-        root.write(file, bytes.replace(start + column - 1, text.size(), text));
-    }
-
-    /// Adds assignments at the end of a group of DEFAULT.DAT.
-    void assign(const std::string& group, const std::string& assignments) const {
-        std::string text = root.read("DEFAULT.DAT");
-        root.write("DEFAULT.DAT", text.insert(text.find("&END", text.find("&" + group)), assignments + " "));
-    }
-
-    int run() const {
-        const std::string command = "'" + test_support::program_path("TRAVEX").string() + "' >said 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     void expect_error_stop(const std::string& message) const {
@@ -59,8 +32,6 @@ public:
         EXPECT_EQ(root.read("OUTPUT/a.GEN"), "old");
         EXPECT_EQ(root.read("TRAVEX.TMP"), "old");
     }
-
-    test_support::ScratchRoot root;
 };
 
 TEST(Travex, WritesTheReportsThatAreAskedForAndSaysNothing) {
