@@ -1,0 +1,273 @@
+// The built TALMEK on a worked case that is changed in one place at a time.
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/worked_case.h"
+
+namespace tabulator {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string CASE = "population-stack-given-location";
+const std::string INPUT = "INPUT.DAT";
+
+/// A population run of CS-100 and RN-222 at seven distances, with the factor report and no location tables.
+class Site : public test_support::WorkedCase {
+public:
+    Site() : WorkedCase(CASE, "TALMEK") {
+        root.write("TRAVEX.TMP",
+                   root.read(test_support::source_path("tests/cases/" + CASE + "/expected/TRAVEX.TMP")));
+        root.write("OUTPUT/a.FAC", "old");
+        root.write("ERROR.FIL", "old");
+        assign("LOCTBLP", "NTLOC=0");
+    }
+
+    /// Cuts a file off before the first `text` in it.
+    void cut(const std::string& file, const std::string& text) const {
+        const std::string bytes = root.read(file);
+        root.write(file, bytes.substr(0, bytes.find(text)));
+    }
+
+    /// A file of a good run, without its carriage returns.
+    std::string result(const std::string& file) const {
+        EXPECT_EQ(run(), 0) << root.read("said");
+        std::string text = root.read(file);
+        std::erase(text, '\r');
+        return text;
+    }
+
+    /// Gives ERROR.FIL.
+    std::string expect_failure(const std::string& message) const {
+        EXPECT_EQ(run(), 1);
+        EXPECT_THAT(root.read("said"), HasSubstr(message));
+        EXPECT_EQ(root.read("RUNINFO"), "-1\r\n");
+        EXPECT_THAT(root.names("OUTPUT"), ElementsAre("a.FAC"));
+        EXPECT_EQ(root.read("OUTPUT/a.FAC"), "old");
+        return root.read("ERROR.FIL");
+    }
+
+    void expect_refusal(const std::string& message) const {
+        SCOPED_TRACE(message);
+        const std::string reason = expect_failure(message);
+        EXPECT_THAT(reason, HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(reason, '\n'), 1);
+    }
+};
+
+/// SYNOP.TMP of the lines "1" to "count".
+std::string numbered_lines(int count) {
+    std::string text;
+    for (int line = 1; line <= count; ++line) {
+        text += std::to_string(line) + "\r\n";
+    }
+    return text;
+}
+
+std::string full_line(std::string text) {
+    text.resize(80, ' ');
+    return text + "\n";
+}
+
+TEST(Talmek, AGoodRunSaysNothingEmptiesTheErrorFileAndUsesUpTheFrontPage) {
+    const Site site;
+    EXPECT_EQ(site.result("ERROR.FIL"), "");
+    EXPECT_EQ(site.root.read("said"), "");
+    EXPECT_EQ(site.root.read("RUNINFO"), " 1\r\n");
+    EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.FAC", "a.SUM", "a.SYN"));
+    EXPECT_FALSE(site.root.has("SYNOP.TMP"));
+}
+
+TEST(Talmek, RefusesBadParameters) {
+    const struct {
+        std::string group, assignments, message;
+    } cases[] = {
+        {"INPUT", "ILOC=17", "ILOC is 17"},
+        {"INPUT", "JLOC=8", "JLOC is 8, but must be 1 to 7"},
+        {"INPUT", "ILOC=0", "ILOC is 0"},
+        {"INPUT", "JLOC=0", "JLOC is 0"},
+        {"ORGAN", "NR_ORGNS=17", "NR_ORGNS is 17"},
+        {"ORGAN", "NR_ORGNS=-1", "NR_ORGNS is -1"},
+        {"ORGAN", "NR_ORG_WTS=21", "NR_ORG_WTS is 21"},
+        {"ORGAN", "PATH(2)=0", "PATH(2) is 0"},
+        {"CANCER", "NR_CANCERS=8", "NR_CANCERS is 8"},
+        {"CANCER", "NR_CANCERS=16", "NR_CANCERS is 16"},
+        {"GENTIC", "NR_GENETICS=4", "NR_GENETICS is 4"},
+        {"LOCTBLP", "NTLOC=11", "NTLOC is 11"},
+    };
+    for (const auto& c : cases) {
+        const Site site;
+        site.assign(c.group, c.assignments);
+        site.expect_refusal(c.message);
+    }
+}
+
+TEST(Talmek, RefusesBadValuesInItsFiles) {
+    const struct {
+        std::string file;
+        int line, column;
+        std::string text, message;
+    } cases[] = {
+        {INPUT, 12, 59, "00", "NDIST is 0, but must be at least 1: the dataset has no distances"},
+        {INPUT, 2, 31, "/.", "DATASET_FILE is \"/.\""},
+        {INPUT, 26, 6, "99999", "VALDRIX1.DAT, record 99999"},
+        {"TRAVEX.TMP", 2, 1, "*************", "TRAVEX.TMP, record 2, columns 1-13"},
+    };
+    for (const auto& c : cases) {
+        const Site site;
+        site.put(c.file, c.line, c.column, c.text);
+        site.expect_refusal(c.message);
+    }
+}
+
+TEST(Talmek, RefusesToRunWithoutAnyOneOfItsFiles) {
+    for (const std::filesystem::path file : {"INPUT.DAT", "DEFAULT.DAT", "SYNOP.TMP", "VALDRIX1.DAT",
+                                             "VALDRIX2.DAT", "TRAVEX.TMP", "POPFILES/SITE.POP"}) {
+        const Site site;
+        std::filesystem::remove(file);
+        site.expect_refusal(file.filename());
+    }
+}
+
+TEST(Talmek, RefusesFilesThatEndTooSoon) {
+    const struct {
+        std::string file, first_lost, message;
+    } cases[] = {
+        {"TRAVEX.TMP", "RN-222", "the file ends before nuclide RN-222"},
+        {"SYNOP.TMP", "                    front page line 31", "SYNOP.TMP: the number of lines is 30"},
+        {"DEFAULT.DAT", "&LOCTBLP", "group LOCTBLP is missing"},
+    };
+    for (const auto& c : cases) {
+        const Site site;
+        site.cut(c.file, c.first_lost);
+        site.expect_refusal(c.message);
+    }
+}
+
+TEST(Talmek, StopsWhenItsFilesAreOfDifferentNuclides) {
+    const struct {
+        std::string file;
+        int line, column;
+        std::string text, lines;
+    } cases[] = {
+        {"TRAVEX.TMP", 114, 1, "RA-226",
+         " TRAVEX NUCLIDE:  RA-226       DOES NOT MATCH INPUT NUCLIDES. SOMETHING IS WRONG\r\n"},
+        {INPUT, 26, 6, "00029",
+         " NUC = RN-222   FROM THE VALDRIX1.DAT FILE DOES NOT\r\n"
+         " MATCH THE CURRENT NUCLIDE =CS-100  \r\n"},
+        {INPUT, 23, 28, "3.0",  // a particle size for which there is no set
+         " NUC = RN-222   FROM THE VALDRIX2.DAT FILE DOES\r\n"
+         " NOT MATCH THE CURRENT NUCLIDE = CS-100  \r\n"
+         " VALDRIX2 =     3   SKIP =    27\r\n"},
+        {INPUT, 26, 16, "00012        01",  // one set, and that of another class
+         " TRYING TO READ PAST THE LAST VALDRIX2.DAT RECORD FOR NUCLIDE CS-100  \r\n"
+         " NUC = CS-100    M =   2  NR_INH_FCTRS =   1\r\n"},
+    };
+    for (const auto& c : cases) {
+        const Site site;
+        site.put(c.file, c.line, c.column, c.text);
+        EXPECT_EQ(site.expect_failure(c.lines.substr(1, c.lines.find('\r') - 1)), c.lines);
+        EXPECT_TRUE(site.root.has("SYNOP.TMP"));
+    }
+}
+
+TEST(Talmek, AReportThatCannotBeWrittenIsToldAfterTheWarningsBeforeIt) {
+    const Site site;
+    site.put(INPUT, 23, 31, "       0.5");
+    site.root.make_directory("OUTPUT/a.SYN");
+    EXPECT_EQ(site.run(), 1);
+    EXPECT_THAT(
+        site.root.read("ERROR.FIL"),
+        testing::AllOf(testing::StartsWith(" NUC = CS-100   NUCLIDE = CS-100  \r\n  GI_INH_VAL2 =  2.112E-01"
+                                           "  GI_INH(K) (FROM INPUT.DAT) =  5.000E-01 DON'T MATCH\r\n"),
+                       HasSubstr("a.SYN")));
+    EXPECT_EQ(site.root.read("RUNINFO"), "-1\r\n");
+}
+
+TEST(Talmek, SuppliesTheDotThatADatasetFileLacks) {
+    const struct {
+        std::string DATASET_FILE, stem, shown;
+    } cases[] = {{"abcdefgh.", "abcdefgh", ""}, {"abc", "abc", "abc."}, {"abcdefghijk", "abcdefgh", "abcd"}};
+    for (const auto& c : cases) {
+        const Site site;
+        std::string input = site.root.read(INPUT);
+        site.root.write(INPUT, input.replace(input.find("a.\r"), 2, c.DATASET_FILE));
+        std::string notices;
+        for (const std::string word : {"FACTOR", "SUMMARY", "SYNOPSIS"}) {
+            notices += "\nThe " + word + " Report file name may be nonstandard.\n" +
+                       "It can be found under file name:  \\KESTAPC\\OUTPUT\\" + c.shown + "\n";
+        }
+        EXPECT_EQ(site.result("ERROR.FIL"), c.shown.empty() ? "" : notices);
+        EXPECT_THAT(site.root.names("OUTPUT"),
+                    ElementsAre("a.FAC", c.stem + ".FAC", c.stem + ".SUM", c.stem + ".SYN"));
+    }
+}
+
+TEST(Talmek, TheShortestFrontPageEndsWithTheBoxWhichKeepsClearOfTextAboveIt) {
+    const Site site;
+    site.root.write("SYNOP.TMP", numbered_lines(29) + "               x\r\n31\r\n");
+    const std::string synopsis = site.result("OUTPUT/a.SYN");
+    EXPECT_THAT(synopsis,
+                HasSubstr(full_line("               x") + "\n\n\n                      Effective Dose"));
+    EXPECT_THAT(synopsis, HasSubstr("At This Location:  31150 Meters East           \n \f\n"));
+}
+
+TEST(Talmek, TheFrontPageEndsAtLine300) {
+    const Site site;
+    site.root.write("SYNOP.TMP", numbered_lines(301));
+    EXPECT_THAT(site.result("OUTPUT/a.SYN"), HasSubstr(full_line("300") + " \f\n"));
+}
+
+TEST(Talmek, WithoutOrgansTheirTablesAreOnlyHeadings) {
+    const Site site;
+    site.assign("ORGAN", "NR_ORGNS=0");
+    const std::string synopsis = site.result("OUTPUT/a.SYN");
+    EXPECT_THAT(synopsis,
+                HasSubstr("_________________________\n\n                               0.00E+00\n"));
+    EXPECT_THAT(synopsis, HasSubstr("______________\n\n\n\n\n              FREQUENCY DISTRIBUTION"));
+}
+
+TEST(Talmek, AWeightCountsOnlyOnItsPathway) {
+    const Site site;
+    site.assign("ORGAN", "PATH=2,2");
+    const std::string summary = site.result("OUTPUT/a.SUM");
+    EXPECT_THAT(summary, HasSubstr("INGESTION            0.00E+00             0.00E+00"));
+    EXPECT_THAT(summary, HasSubstr("EXTERNAL             0.00E+00             0.00E+00"));
+    EXPECT_THAT(summary, Not(HasSubstr("INHALATION           0.00E+00")));
+}
+
+TEST(Talmek, TableCodesWithoutMeaningAreIgnoredAndHighPathwayCodesAreTheInternalOnes) {
+    const auto summary = [](const std::string& requests) {
+        const Site site;
+        site.assign("LOCTBLP", "RNLOC='SUM',4*'XX-1' OGLOC=5*'SUM' " + requests);
+        EXPECT_EQ(site.result("ERROR.FIL"), "");
+        return site.root.read("OUTPUT/a.SUM");
+    };
+    EXPECT_EQ(summary("NTLOC=5 PTLOC=9,0,7,7,7 FALOC=1,1,3,1,2 LTABLE=1,1,1,2,4"),
+              summary("NTLOC=1 PTLOC=5 FALOC=1 LTABLE=1"));
+}
+
+TEST(Talmek, TheGeneticRiskLineKeepsTheThirdOrgansNameWhenFewerAreInUse) {
+    const Site site;
+    site.put(INPUT, 34, 1, "T");
+    site.assign("GENTIC", "NR_GENETICS=2");
+    const std::string factors = site.result("OUTPUT/a.FAC");
+    EXPECT_THAT(factors, HasSubstr("GENETIC EFFECT RISK CONVERSION FACTORS\n\n       AVERAGE "));
+}
+
+TEST(Talmek, AbsurdValuesShowAsAsterisksOrAsTheNumbersThatTheyGive) {
+    const Site site;
+    site.put(INPUT, 16, 11, "    3.0e38");
+    site.put("POPFILES/SITE.POP", 3, 1, "    3.0e38");
+    site.put("TRAVEX.TMP", 3, 14, "       3.0e38");
+    site.assign("INPUT", "GSCFAC=3.0e38");
+    const std::string synopsis = site.result("OUTPUT/a.SYN");
+    EXPECT_THAT(synopsis, HasSubstr("Temperature:    *** degrees C"));
+    EXPECT_THAT(synopsis, HasSubstr("  N     *******       54"));
+}
+
+}  // namespace
+}  // namespace tabulator
