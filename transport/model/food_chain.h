@@ -6,15 +6,7 @@
 
 namespace transport {
 
-/// What one person at a location takes in, pCi/y.
-struct Intakes {
-    double VEG_INTAKE = 0;  ///< for tritium, with the drinking water
-    double MEAT_INTAKE = 0;
-    double MILK_INTAKE = 0;
-
-    double total() const { return VEG_INTAKE + MEAT_INTAKE + MILK_INTAKE; }
-};
-
+/// Of nuclide `n`, at every location.
 PolarGrid<Intakes> food_intakes(const Run& run, int n, const TransportGrids& grids, const FoodSupplies& food);
 
 /// GROUND_DEPOSIT: the activity of nuclide `n` on the ground at the end of the buildup time, Ci/m2.

@@ -40,6 +40,15 @@ struct FoodSupplies {
     FoodSupply milk;
 };
 
+/// What one person at a location takes in, pCi/y.
+struct Intakes {
+    double VEG_INTAKE = 0;  ///< for tritium, with the drinking water
+    double MEAT_INTAKE = 0;
+    double MILK_INTAKE = 0;
+
+    double total() const { return VEG_INTAKE + MEAT_INTAKE + MILK_INTAKE; }
+};
+
 /// What the area cannot produce for its people is imported. Nobody lives in the area of an individual run,
 /// so there the run's own fractions stand.
 FoodSupplies balance_food_supplies(const Run& run, const FoodDistributions& farms);
