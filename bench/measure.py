@@ -53,7 +53,8 @@ def main():
             for program in PROGRAMS:
                 cpu, elapsed = zip(*(start([programs / program], root) for _ in range(repeats)))
                 peak = peak_mib(programs / program, root)
-                print(f"{name:9}{program:9}{min(cpu):9.1f} ms{statistics.median(elapsed):14.1f} ms{peak:10.1f} MiB")
+                median = statistics.median(elapsed)
+                print(f"{name:9}{program:9}{min(cpu):9.1f} ms{median:14.1f} ms{peak:10.1f} MiB")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,12 @@ from pathlib import Path
 WORKED_CASE = Path(__file__).resolve().parent.parent / "tests/cases/population-buoyant-chains/input"
 
 # Where its INPUT.DAT has what, in records.
-TEXTS, WEATHER, NUCLIDES, FOOD_FRACTIONS, FOOD_DENSITY, CHAINS = slice(0, 11), 15, 22, slice(38, 41), 42, 43
+TEXTS = slice(0, 11)
+WEATHER = 15
+NUCLIDES = 22
+FOOD_FRACTIONS = slice(38, 41)
+FOOD_DENSITY = 42
+CHAINS = 43
 CASE_NUCLIDES, RECORDS_PER_NUCLIDE, RECORDS_PER_CHAIN = 4, 4, 3
 
 MAX_NUCLIDES, MAX_SOURCES, MAX_DISTANCES, DIRECTIONS = 36, 6, 20, 16
@@ -27,11 +32,17 @@ def write_records(path, records):
     path.write_text("\n".join(records) + "\n", newline="\r\n")
 
 
+def source_record(number):
+    height, area, exit_velocity, heat_release = 10 * number, SMALLEST_SOURCE * number, 0, 1000
+    return record(*(f"{value:.2e}" for value in (height, area, exit_velocity, heat_release)))
+
+
 def nuclide_records(case, position):
     """Those of the case's nuclide that this list position copies, released by every source."""
     first = NUCLIDES + position % CASE_NUCLIDES * RECORDS_PER_NUCLIDE
     data, _, deposition, factor_pointers = case[first:first + RECORDS_PER_NUCLIDE]
-    return [data, record(*(f"{position + source + 1}." for source in range(MAX_SOURCES))), deposition, factor_pointers]
+    releases = record(*(f"{position + source + 1}." for source in range(MAX_SOURCES)))
+    return [data, releases, deposition, factor_pointers]
 
 
 def chain_records(case, position):
@@ -50,7 +61,7 @@ def largest_input(case):
         *records_of_eight([ring * RING_WIDTH + RING_WIDTH // 2 for ring in range(MAX_DISTANCES)]),
         case[WEATHER],
         record(MAX_SOURCES),
-        *(record(f"{10 * s}.", f"{s * SMALLEST_SOURCE:.2e}", "0.", "1000.") for s in range(1, MAX_SOURCES + 1)),
+        *(source_record(number) for number in range(1, MAX_SOURCES + 1)),
         record("0."),  # no fixed rise
         record(MAX_NUCLIDES, 0, 1),  # not a radon run; with chains
         *(line for position in range(MAX_NUCLIDES) for line in nuclide_records(case, position)),
