@@ -6,6 +6,7 @@
 
 #include "platform/ascii.h"
 #include "records/fields.h"
+#include "records/plain_real.h"
 
 namespace records {
 namespace {
@@ -84,26 +85,12 @@ void convert(std::string_view field, Integer* item, int /*decimals*/) {
     *item = static_cast<Integer>(value);
 }
 
-/// The short way for what nearly every field holds: blanks, then a number with a point, as C++ spells it.
-template <std::floating_point Real>
-bool convert_plain(std::string_view field, Real& item) {
-    if (field.find('.') == std::string_view::npos) {
-        return false;
-    }
-    field.remove_prefix(field.find_first_not_of(' '));
-    Real value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc() || end != field.data() + field.size()) {
-        return false;
-    }
-    item = value;
-    return true;
-}
-
 template <std::floating_point Real>
 void convert(std::string_view field, Real* item, int decimals) {
-    if (convert_plain(field, *item)) {
-        return;
+    if constexpr (std::same_as<Real, float>) {
+        if (read_plain_real(field, *item)) {
+            return;
+        }
     }
     NumberScanner scanner(field);
     if (scanner.at_end()) {
