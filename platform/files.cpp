@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <utility>
@@ -117,16 +118,27 @@ private:
     int descriptor_ = NOT_OPEN;
 };
 
-/// `text` with every `from` turned into `to`.
-std::string with_line_ends(std::string_view text, std::string_view from, std::string_view to) {
+std::string with_cr_lf(std::string_view text) {
     std::string result;
     result.reserve(text.size());
-    for (auto end = text.find(from); end != std::string_view::npos; end = text.find(from)) {
-        result.append(text.substr(0, end)).append(to);
-        text.remove_prefix(end + from.size());
+    for (auto end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+        result.append(text.substr(0, end)).append("\r\n");
+        text.remove_prefix(end + 1);
     }
     result.append(text);
     return result;
+}
+
+/// Turns every CR LF into LF. In place, because fresh memory for a copy costs more than reading the file.
+void drop_carriage_returns(std::string& text) {
+    std::size_t kept = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find("\r\n", start), text.size());
+        std::char_traits<char>::move(&text[kept], &text[start], end - start);
+        kept += end - start;
+        start = end + 1;
+    }
+    text.resize(kept);
 }
 
 }  // namespace
@@ -164,9 +176,11 @@ std::string InputFile::read_bytes() {
 }
 
 std::string InputFile::read_text() {
-    const std::string bytes = read_bytes();
+    std::string bytes = read_bytes();
     const std::size_t tail = bytes.find_last_not_of({'\r', '\n', CTRL_Z}) + 1;
-    return with_line_ends(std::string_view(bytes).substr(0, bytes.find(CTRL_Z, tail)), "\r\n", "\n");
+    bytes.resize(std::min(bytes.find(CTRL_Z, tail), bytes.size()));
+    drop_carriage_returns(bytes);
+    return bytes;
 }
 
 void InputFile::close() {
@@ -205,7 +219,7 @@ void replace_file(std::string_view name, std::string_view bytes, Durability dura
 }
 
 void replace_text_file(std::string_view name, std::string_view text, Durability durability) {
-    replace_file(name, with_line_ends(text, "\n", "\r\n"), durability);
+    replace_file(name, with_cr_lf(text), durability);
 }
 
 void remove_file(std::string_view name) {
