@@ -62,6 +62,9 @@ Length sequence_length(std::string_view bytes) {
     if (bytes.empty()) {
         return std::nullopt;
     }
+    if (bytes.front() == RUBOUT || bytes.front() == '\b') {
+        return 1;  // Alt-Backspace, a habit from the shell, must not leave a screen as Esc would
+    }
     if (is_control(bytes.front())) {
         return 0;  // Esc itself, with the next key typed ahead
     }

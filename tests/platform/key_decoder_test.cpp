@@ -59,6 +59,7 @@ TEST(KeyDecoder, WhatItDoesNotKnowIsOneKeyAndSpoilsNoOther) {
         {"\033[1;5Cy\033O2Py", {UNKNOWN, 'y', UNKNOWN, 'y'}},  // Ctrl-Right, Shift-F1
         {"\033[3$y\033[7^y", {UNKNOWN, 'y', UNKNOWN, 'y'}},    // rxvt: Shift-Delete, Ctrl-Home
         {"\033xy\033éy", {UNKNOWN, 'y', UNKNOWN, 'y'}},        // with Alt
+        {"\033\x7fy\033\by", {UNKNOWN, 'y', UNKNOWN, 'y'}},    // Alt-Backspace
         {"é€😀y", {UNKNOWN, UNKNOWN, UNKNOWN, 'y'}},
         {"\xE9y\x80y", {UNKNOWN, 'y', UNKNOWN, 'y'}},  // not UTF-8
         {"\033[1\033[A\033[\x03", {UNKNOWN, UP, UNKNOWN, CTRL_BREAK}},
