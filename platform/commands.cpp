@@ -23,7 +23,7 @@ bool run_command(Console& console, std::string_view command_line) {
     }
     const Child child{.arguments = {interpreter, "-c", std::string(command_line)}};
     bool started = false;
-    tty::keeping_modes([&] { started = run_child(child) != ChildResult::not_started; });
+    tty::lend([&] { started = run_child(child) != ChildResult::not_started; });
     return started;
 }
 

@@ -19,12 +19,16 @@ constexpr std::array SIGNALS = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGABRT, SIG
                                 SIGFPE,  SIGSEGV, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1,
                                 SIGUSR2, SIGXCPU, SIGTSTP, SIGCONT, SIGWINCH};
 
+/// Those with which a user or the system asks a program to end.
+constexpr std::array REQUESTS_TO_END = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+
 constexpr std::size_t MAX_LAST_WORDS = 128;
 
 /// A signal handler can reach only what is global. It is changed only while the signals are held.
 struct {
     volatile std::sig_atomic_t taken = 0;
     volatile std::sig_atomic_t disturbed = 0;
+    volatile std::sig_atomic_t signal_put_off = 0;
     termios usual_modes{};
     std::array<struct sigaction, SIGNALS.size()> usual_actions{};
     std::array<char, MAX_LAST_WORDS> last_words{};
@@ -68,18 +72,58 @@ void on_signal(int signal) {
     errno = interrupted_errno;
 }
 
-void catch_signals() {
-    struct sigaction action {};
-    action.sa_handler = on_signal;
-    action.sa_mask = signal_set();
-    action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < SIGNALS.size(); ++i) {
-        ::sigaction(SIGNALS[i], nullptr, &state.usual_actions[i]);
-        if (state.usual_actions[i].sa_handler != SIG_IGN) {
-            ::sigaction(SIGNALS[i], &action, nullptr);
-        }
+/// The handler while the terminal is lent.
+void pass_on_to_job(int signal) {
+    if (state.signal_put_off == 0) {  // only once, for this process is one of the job
+        state.signal_put_off = signal;
+        ::kill(0, signal);
     }
 }
+
+template <std::size_t COUNT>
+using Actions = std::array<struct sigaction, COUNT>;
+
+/// Gives the actions that were in force. A signal that is ignored stays so.
+template <std::size_t COUNT>
+Actions<COUNT> catch_signals(const std::array<int, COUNT>& signals, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_mask = signal_set();
+    action.sa_flags = SA_RESTART;
+    Actions<COUNT> usual{};
+    for (std::size_t i = 0; i < COUNT; ++i) {
+        ::sigaction(signals[i], nullptr, &usual[i]);
+        if (usual[i].sa_handler != SIG_IGN) {
+            ::sigaction(signals[i], &action, nullptr);
+        }
+    }
+    return usual;
+}
+
+template <std::size_t COUNT>
+void restore_signals(const std::array<int, COUNT>& signals, const Actions<COUNT>& usual) {
+    for (std::size_t i = 0; i < COUNT; ++i) {
+        ::sigaction(signals[i], &usual[i], nullptr);
+    }
+}
+
+/// While it lives, a request to end goes to the whole job, and takes its course here only afterwards.
+class PutOffEnd {
+public:
+    PutOffEnd() : usual_actions_(catch_signals(REQUESTS_TO_END, pass_on_to_job)) {}
+    ~PutOffEnd() {
+        restore_signals(REQUESTS_TO_END, usual_actions_);
+        if (const int signal = state.signal_put_off; signal != 0) {
+            state.signal_put_off = 0;
+            ::raise(signal);
+        }
+    }
+    PutOffEnd(const PutOffEnd&) = delete;
+    PutOffEnd& operator=(const PutOffEnd&) = delete;
+
+private:
+    Actions<REQUESTS_TO_END.size()> usual_actions_;
+};
 
 void set_key_modes() {
     termios modes = state.usual_modes;
@@ -126,7 +170,7 @@ void take() {
     if (!is_present() || ::tcgetattr(STDIN_FILENO, &state.usual_modes) != 0) {
         throw ConsoleError("this program needs a terminal");
     }
-    catch_signals();
+    state.usual_actions = catch_signals(SIGNALS, on_signal);
     set_key_modes();
     state.taken = 1;
 }
@@ -142,9 +186,7 @@ void give_back() {
         return;
     }
     ::tcsetattr(STDIN_FILENO, TCSANOW, &state.usual_modes);
-    for (std::size_t i = 0; i < SIGNALS.size(); ++i) {
-        ::sigaction(SIGNALS[i], &state.usual_actions[i], nullptr);
-    }
+    restore_signals(SIGNALS, state.usual_actions);
     state.last_words_length = 0;
     state.taken = 0;
 }
@@ -207,7 +249,12 @@ void suspend_job() {
     signal_job(SIGTSTP);
 }
 
-void keeping_modes(const std::function<void()>& action) {
+void lend(const std::function<void()>& action) {
+    // In a job that another program leads, that program would be ended too.
+    std::optional<PutOffEnd> put_off_end;
+    if (::getpgrp() == ::getpid()) {
+        put_off_end.emplace();
+    }
     termios modes{};
     const bool has_modes = is_foreground_job() && ::tcgetattr(STDIN_FILENO, &modes) == 0;
     action();

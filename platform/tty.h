@@ -45,7 +45,9 @@ char read_byte();
 void interrupt_job();
 void suspend_job();
 
-/// Runs `action` and then puts the modes back as they were, which a program that was killed could not.
-void keeping_modes(const std::function<void()>& action);
+/// Runs `action`, which waits for other programs, and then puts the modes back as they were, which a program
+/// that was killed could not. A signal that would end this program meanwhile ends those first, if it leads
+/// their job: left behind, they would fight the shell for the terminal.
+void lend(const std::function<void()>& action);
 
 }  // namespace platform::tty

@@ -73,6 +73,18 @@ TEST(Terminal, CtrlCEndsTheProgramAndTheOneThatStartedIt) {
     EXPECT_TRUE(terminal.is_restored());
 }
 
+TEST(Terminal, ASignalToTheWaitingProgramLeavesNoChildOnTheTerminal) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        // The child does not mind that its terminal is hung up, as it is when the first program ends.
+        PseudoTerminal terminal(probe({"run=trap '' HUP; \"$PROBE\" fill=child key", "say=went on"}));
+        ASSERT_TRUE(terminal.shows("child"));
+        terminal.send_signal(signal);
+        EXPECT_EQ(terminal.exit_status(), killed_by(signal));
+        EXPECT_TRUE(terminal.is_restored());
+        EXPECT_FALSE(terminal.screen().contains("went on"));
+    }
+}
+
 TEST(Terminal, AClosedWindowEndsTheProgramEvenWithoutTheSignal) {
     for (const std::string step : {"key", "poll"}) {
         PseudoTerminal terminal(shell("trap '' HUP; exec \"$PROBE\" fill=title " + step));
