@@ -7,8 +7,9 @@ namespace {
 
 namespace key = platform::key;
 
-/// Four ticks of the PC's clock, which ticks 18.2 times a second.
-constexpr std::chrono::milliseconds BELL_DURATION{220};
+/// The PC's clock ticks 18.2 times a second.
+constexpr std::chrono::milliseconds CLOCK_TICK{55};
+constexpr int BELL_TICKS = 4;
 
 bool is_printable(platform::Key key) {
     return key >= ' ' && key <= '~';
@@ -17,32 +18,41 @@ bool is_printable(platform::Key key) {
 }  // namespace
 
 void Display::CLRSCR() {
-    console_.screen() = platform::Screen();
-    console_.cursor = {0, 0};
+    PUTCUR({0, 0});
+    PUTVCH(' ', PLAIN, platform::SCREEN_ROWS * platform::SCREEN_COLUMNS);
+}
+
+void Display::PUTVCH(char character, platform::Attribute attribute, int count) {
+    console_.screen().write(console_.cursor, std::string(count, character), attribute);
 }
 
 void Display::PUTSTR(std::string_view text, platform::Position position, platform::Attribute attribute) {
     console_.screen().write(position, text, attribute);
-    console_.cursor = {position.row, position.column + static_cast<int>(text.size()) + 1};
+    PUTCUR({position.row, position.column + static_cast<int>(text.size()) + 1});
 }
 
 void Display::erase(platform::Position position) {
-    console_.screen().write(position, std::string(platform::SCREEN_COLUMNS - position.column, ' '), PLAIN);
+    PUTCUR(position);
+    PUTVCH(' ', PLAIN, platform::SCREEN_COLUMNS - position.column);
 }
 
 bool Display::WAIT(std::string_view text, platform::Position position) {
     PUTSTR(text, position, PLAIN);
-    return console_.read_key() != key::ESC;
+    return GETKEY() != key::ESC;
+}
+
+void Display::SOUND(int ticks) {
+    console_.bell();
+    console_.delay(ticks * CLOCK_TICK);
 }
 
 void Display::BELL() {
-    console_.bell();
-    console_.delay(BELL_DURATION);
+    SOUND(BELL_TICKS);
 }
 
 void Display::write_message(std::string_view text) {
     console_.screen().write(console_.cursor, text, PLAIN);
-    console_.cursor = {console_.cursor.row + 1, 0};
+    PUTCUR({console_.cursor.row + 1, 0});
     console_.show();
 }
 
@@ -54,7 +64,7 @@ std::string Display::read_line() {
         --column;
         put_character(' ');
     };
-    for (platform::Key typed = console_.read_key(); typed != key::ENTER; typed = console_.read_key()) {
+    for (platform::Key typed = GETKEY(); typed != key::ENTER; typed = GETKEY()) {
         if (is_printable(typed) && column + 1 < platform::SCREEN_COLUMNS) {
             line += static_cast<char>(typed);
             put_character(line.back());
@@ -65,14 +75,15 @@ std::string Display::read_line() {
             while (!line.empty()) {
                 take_back();
             }
+        } else if (typed == key::UNKNOWN) {
+            console_.bell();  // or an accented letter would drop out of a name unnoticed
         }
     }
     return line;
 }
 
 void Display::put_character(char character) {
-    platform::Screen& screen = console_.screen();
-    screen.put(console_.cursor, {character, screen.at(console_.cursor).attribute});
+    PUTVCH(character, console_.screen().at(console_.cursor).attribute, 1);
 }
 
 }  // namespace windconv

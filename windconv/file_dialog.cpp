@@ -47,6 +47,11 @@ std::string read_field(Display& display, Position field, std::size_t width) {
     return display.read_line();
 }
 
+/// The length without the blanks at the end.
+std::size_t LENSTR(std::string_view text) {
+    return platform::without_trailing_blanks(text).size();
+}
+
 struct TypedName {
     std::string name;  ///< without the blanks around it
     bool too_long;     ///< blanks in front count
@@ -56,12 +61,13 @@ struct TypedName {
 std::optional<TypedName> read_name(Display& display, Position field) {
     // One character more than a name may have tells that it is too long.
     const std::string line = read_field(display, field, MAX_NAME_LENGTH).substr(0, MAX_NAME_LENGTH + 1);
-    const std::string_view typed = platform::without_trailing_blanks(line);
-    if (typed.empty()) {
+    const std::size_t length = LENSTR(line);
+    if (length == 0) {
         display.BELL();
         return std::nullopt;
     }
-    return TypedName{std::string(typed.substr(typed.find_first_not_of(' '))), typed.size() > MAX_NAME_LENGTH};
+    const std::size_t first = line.find_first_not_of(' ');
+    return TypedName{line.substr(first, length - first), length > MAX_NAME_LENGTH};
 }
 
 void draw_input_prompt(Display& display) {

@@ -14,6 +14,9 @@ using formats::NUM_STABILITY_CLASSES;
 /// The speed that stands for each speed class, m/s: 1.5, 5, 8.5, 13.5, 19 and 23 knots as 32-bit reals.
 constexpr PerSpeed<double> SPDMID = {0.7716667F, 2.572222F, 4.372778F, 6.945F, 9.774444F, 11.83222F};
 
+/// The stability class that each block of a STAR file feeds.
+constexpr formats::PerClass<int> CLASSMAP = {0, 1, 2, 3, 4, 5, 6};
+
 /// The sector that a wind from `source` blows toward: half a turn on, and counted the other way round.
 constexpr int sector_toward(int source) {
     return (NUM_DIRECTIONS + NUM_DIRECTIONS / 2 - source) % NUM_DIRECTIONS;
@@ -69,8 +72,9 @@ formats::WindStatistics<double> wind_statistics(const StarData& star) {
     formats::WindStatistics<double> wind;
     for (int source = 0; source < NUM_DIRECTIONS; ++source) {
         const int sector = sector_toward(source);
-        for (int stability = 0; stability < star.NCLASS(); ++stability) {
-            const ClassWind of_class = class_wind(star.STARFRQ[stability][source], total);
+        for (int block = 0; block < star.NCLASS(); ++block) {
+            const int stability = CLASSMAP.at(block);
+            const ClassWind of_class = class_wind(star.STARFRQ[block][source], total);
             wind.DIRFRQ[sector] += of_class.frequency;
             wind.STBFRQ[stability][sector] = of_class.frequency;
             wind.ARISPD[stability][sector] = of_class.arithmetic_mean;

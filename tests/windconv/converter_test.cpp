@@ -22,9 +22,6 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
 
-/// All of the wind is of class A, from the north, at 23 knots.
-const std::map<int, std::string> GALE = {{1, "0.000000.000000.000000.000000.000001.00000"}};
-
 class Converter : public testing::Test {
 protected:
     Converter() {
@@ -55,7 +52,7 @@ protected:
     platform::MemoryConsole console;
 };
 
-TEST_F(Converter, AsksForTwoNamesAndWritesAFileThatTravexCanRead) {
+TEST_F(Converter, AsksForTwoNamesAndWritesTheWindFile) {
     console.press(
         "wrong", ESC, BACKSPACE, "sitx", BACKSPACE, F1, "e.str",
         sees(AllOf(ShowsAt(1, 1,
@@ -99,7 +96,7 @@ TEST_F(Converter, WarnsOfMissingClasses) {
 }
 
 TEST_F(Converter, RefusesInputNamesUntilEscEndsIt) {
-    console.press("  ", ENTER, "     SITE.STR", ENTER,
+    console.press(" ", UNKNOWN, " ", ENTER, "     SITE.STR", ENTER,
                   sees(AllOf(ShowsInColors(13, 11, "FILE NAME CANNOT BE GREATER THAN 12 CHARACTERS", 0x8E),
                              ShowsAt(14, 14, {"PRESS ANY KEY TO CONTINUE"})),
                        {13, 40}),
@@ -109,7 +106,7 @@ TEST_F(Converter, RefusesInputNamesUntilEscEndsIt) {
                        {13, 50}),
                   ESC);
     run();
-    EXPECT_EQ(console.bells, 3);
+    EXPECT_EQ(console.bells, 4);
     expect_nothing_written();
 }
 

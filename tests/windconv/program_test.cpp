@@ -5,7 +5,8 @@
 
 #include "formats/wind_file.h"
 #include "tests/support/pseudo_terminal.h"
-#include "tests/support/scratch_root.h"
+#include "tests/support/worked_case.h"
+#include "tests/windconv/star_text.h"
 
 namespace windconv {
 namespace {
@@ -25,11 +26,20 @@ protected:
         ASSERT_TRUE(terminal.shows(".WND  " + output));
     }
 
-    ScratchRoot root;
+    /// The weather report of a run on SITE.WND, moved to where the user would put it.
+    std::string weather_report_of_travex() {
+        std::filesystem::rename("SITE.WND", "WNDFILES/SITE.WND");
+        root.make_directory("OUTPUT");
+        EXPECT_EQ(travex.run(), 0) << root.read("said");
+        return root.read("OUTPUT/a.WEA");
+    }
+
+    WorkedCase travex{"individual-many-distances", "TRAVEX"};
+    const ScratchRoot& root = travex.root;
     PseudoTerminal terminal{{.program = program_path("HORVIK")}};
 };
 
-TEST_F(Horvik, ConvertsTheGreensboroData) {
+TEST_F(Horvik, ConvertsTheGreensboroDataForTravex) {
     type_names("greensbo.str", "SITE.WND");
     terminal.press(ENTER);
     EXPECT_EQ(terminal.exit_status(), 0);
@@ -41,6 +51,16 @@ TEST_F(Horvik, ConvertsTheGreensboroData) {
     const auto wind = formats::read_wind_file("SITE.WND");
     EXPECT_NEAR(wind.AVGSPD, 3.168003, 1e-5);
     EXPECT_NEAR(wind.DIRFRQ[14], 0.13351, 1e-4);
+    EXPECT_THAT(weather_report_of_travex(), HasSubstr("Average Wind Speed:  3.168 m/s"));
+}
+
+TEST_F(Horvik, TravexRunsOnAGaleFromOneDirection) {
+    root.write("GALE.STR", star_text(16, GALE));
+    type_names("GALE.STR", "SITE.WND");
+    terminal.press(ENTER);
+    EXPECT_EQ(terminal.exit_status(), 0);
+    EXPECT_THAT(weather_report_of_travex(),
+                AllOf(HasSubstr("Average Wind Speed: 11.832 m/s"), HasSubstr("11.830")));
 }
 
 TEST_F(Horvik, SaysWhatIsWrongWithAFileAndFails) {
