@@ -24,6 +24,7 @@ void draw_title() {
     print_line_aligned(12, Align::centered, LineKind::plain, "KESTA Assessment Suite");
     print_line_aligned(16, Align::centered, LineKind::backdrop, "Radiation dose and risk");
     print_line_aligned(17, Align::centered, LineKind::backdrop, "from airborne releases");
+    hide_cursor();
 }
 
 }  // namespace
