@@ -33,9 +33,7 @@ void read_numbers(std::string_view text, nuclide_record& nuclide) {
     };
 
     int code = BAD_ELEMENT;
-    for (int* item :
-         {&nuclide.element, &nuclide.nuc_record_num, &nuclide.bit_flag, &nuclide.valdrix1,
-          &nuclide.ing_record, &nuclide.valdrix2, &nuclide.num_records, &nuclide.num_inh_factors}) {
+    for (int* item : catalogue_integers(nuclide)) {
         *item = next(parse_integer, code++);
     }
     const int size_flag = next(parse_integer, NO_SIZE_FLAG);
@@ -57,7 +55,7 @@ CatalogueError::CatalogueError(int index, int code)
 Catalogue::Catalogue(std::string_view text) {
     std::vector<std::string_view> lines = split_lines(text);
     lines.resize(std::min<std::size_t>(lines.size(), CATALOGUE_SIZE));
-    while (!lines.empty() && without_outer_blanks(lines.back()).empty()) {
+    while (!lines.empty() && toolkit::only_spaces(lines.back())) {
         lines.pop_back();
     }
     records_.assign(lines.begin(), lines.end());

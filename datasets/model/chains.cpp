@@ -1,7 +1,6 @@
 #include "datasets/model/chains.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "datasets/model/nuclide_list.h"
@@ -89,11 +88,11 @@ const Chain* chain_starting_with(int index) {
 }
 
 bool chain_fits(const NuclideList& nuclides, const Chain& chain) {
-    return std::ssize(nuclides) + chain_length(chain) <= MAX_NUCLIDES;
+    return count_of(nuclides) + chain_length(chain) <= MAX_NUCLIDES;
 }
 
 void add_chain(Dataset& dataset, const Catalogue& catalogue, const Chain& chain) {
-    const int before = static_cast<int>(dataset.nuclides.size());
+    const int before = count_of(dataset.nuclides);
     Dataset extended = dataset;
     for (int n = 0; n < chain_length(chain); ++n) {
         nuclide_record& nuclide = add_nuclide_to_list(extended, catalogue, chain.members[n].index);

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <iomanip>
 #include <sstream>
-
-#include "platform/ascii.h"
 
 namespace datasets {
 namespace {
@@ -43,11 +40,6 @@ std::string right_justified(std::string_view text, std::size_t width) {
     return filling(text, width).append(text);
 }
 
-std::string_view without_outer_blanks(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    return platform::without_trailing_blanks(text);
-}
-
 std::vector<std::string_view> split_lines(std::string_view text) {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
@@ -75,10 +67,6 @@ std::optional<int> parse_integer(std::string_view word) {
 std::optional<double> parse_real(std::string_view word) {
     const std::optional<double> number = parse<double>(word);
     return number && std::abs(*number) <= LARGEST_REAL ? number : std::nullopt;
-}
-
-double leading_number(const std::string& text) {
-    return std::strtod(text.c_str(), nullptr);
 }
 
 std::string exponent_form(double value) {

@@ -20,17 +20,13 @@ constexpr bool is_white_space(char c) {
 std::string left_justified(std::string_view text, std::size_t width);
 std::string right_justified(std::string_view text, std::size_t width);
 
-/// The results of these three point into `text`.
-std::string_view without_outer_blanks(std::string_view text);
+/// The results of these two point into `text`.
 std::vector<std::string_view> split_lines(std::string_view text);
 std::vector<std::string_view> split_words(std::string_view text);
 
 /// The number that is the whole of `word`; none when it is no number or out of range.
 std::optional<int> parse_integer(std::string_view word);
 std::optional<double> parse_real(std::string_view word);
-
-/// The number with which `text` begins, 0 when there is none.
-double leading_number(const std::string& text);
 
 /// Such as 1.000e-05: nine characters, and one more for a minus sign.
 std::string exponent_form(double value);

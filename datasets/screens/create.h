@@ -1,3 +1,4 @@
+// Create dataset, the entry of the main menu that needs no selection.
 #pragma once
 
 #include "datasets/storage/directories.h"

@@ -13,16 +13,6 @@
 namespace datasets {
 namespace {
 
-/// What `look` finds in DATASETS.
-template <typename Look>
-auto look_in_datasets(const Root& root, Look look) {
-    std::optional<decltype(look())> found;
-    if (!in_directory(root, Directory::datasets, [&] { found = look(); })) {
-        found.reset();
-    }
-    return found;
-}
-
 std::string name_in(const std::string& file) {
     const std::optional<std::string> text = toolkit::load_text_file(file).content;
     const std::optional<std::string> name = text ? read_dataset_name(*text) : std::nullopt;
@@ -69,11 +59,11 @@ std::vector<std::string> list_dataset_files() {
 }
 
 std::optional<int> count_datasets(const Root& root) {
-    return look_in_datasets(root, [] { return static_cast<int>(list_dataset_files().size()); });
+    return look_in(root, Directory::datasets, [] { return static_cast<int>(list_dataset_files().size()); });
 }
 
 std::optional<std::vector<dataset_file_item>> getdatafiles(const Root& root) {
-    return look_in_datasets(root, [] {
+    return look_in(root, Directory::datasets, [] {
         std::vector<dataset_file_item> items;
         toolkit::guard_memory("'temp' in 'getdatafiles'", [&] {
             for (const std::string& file : list_dataset_files()) {
@@ -92,7 +82,7 @@ const dataset_file_item* find_dataset_name(const std::vector<dataset_file_item>&
 }
 
 std::optional<std::vector<dataset_summary_item>> get_dataset_info(const Root& root) {
-    return look_in_datasets(root, [] {
+    return look_in(root, Directory::datasets, [] {
         std::vector<dataset_summary_item> items;
         toolkit::guard_memory("'temp' in 'get_dataset_info'", [&] {
             for (const std::string& file : list_dataset_files()) {
@@ -119,7 +109,7 @@ std::optional<std::string> new_dataset_file(const Root& root) {
 }
 
 std::optional<Dataset> read_dataset(const Root& root, std::string_view file) {
-    return look_in_datasets(root, [&] { return dataset_in(file); }).value_or(std::nullopt);
+    return look_in(root, Directory::datasets, [&] { return dataset_in(file); }).value_or(std::nullopt);
 }
 
 bool write_dataset(const Root& root, std::string_view file, Dataset dataset) {

@@ -17,8 +17,7 @@ namespace {
 
 /// Whether `check` passes in that directory.
 bool holds_in(const Root& root, Directory directory, const std::function<bool()>& check) {
-    bool passed = false;
-    return in_directory(root, directory, [&] { passed = check(); }) && passed;
+    return look_in(root, directory, check).value_or(false);
 }
 
 bool may_write_reports(std::string_view file, std::string_view name) {
@@ -76,7 +75,7 @@ bool write_input_file(const Root& root, std::string_view file, Dataset dataset) 
 
 Execution execute_dataset(const Root& root, std::string_view file, const DatasetName& name) {
     toolkit::clear_screen();
-    const std::string shown_name(without_outer_blanks(name.padded()));
+    const std::string shown_name = toolkit::trimmed(name.padded());
     if (!holds_in(root, Directory::output, [&] { return may_write_reports(file, shown_name); })) {
         return {};
     }

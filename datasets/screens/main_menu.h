@@ -1,3 +1,4 @@
+// The screen with which every start of KESTA begins.
 #pragma once
 
 #include <optional>

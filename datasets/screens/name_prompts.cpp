@@ -53,7 +53,7 @@ std::optional<DatasetName> ask_name_in_box(const std::vector<dataset_file_item>&
         if (!name) {
             return std::nullopt;
         }
-        const std::string_view typed = without_outer_blanks(name->padded());
+        const std::string typed = toolkit::trimmed(name->padded());
         if (typed.empty()) {
             show_name_too_short();
         } else if (const dataset_file_item* taken = find_dataset_name(existing, typed)) {
@@ -78,7 +78,7 @@ std::optional<DatasetName> ask_name_to_create(const Root& root) {
     }
     while (std::optional<DatasetName> name = read_name(8, 41)) {
         toolkit::clear_line(REFUSAL_ROW);
-        const std::string_view typed = without_outer_blanks(name->padded());
+        const std::string typed = toolkit::trimmed(name->padded());
         if (typed.empty()) {
             toolkit::write_centered_on_line(REFUSAL_ROW, 2, print_style::title,
                                             "Dataset name must contain at least 1 character.");

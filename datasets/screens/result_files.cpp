@@ -48,18 +48,33 @@ std::vector<std::string> ask_for_reports(std::string_view file, Reports offered)
     return tagged;
 }
 
-/// One that cannot be deleted shows its box, and does not save the others.
+/// One that cannot be deleted shows its box, and the others still go.
 void delete_files(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         toolkit::guard_files([&] { platform::remove_file(file); });
     }
 }
 
+/// Tells whether the user tagged any.
+bool delete_tagged_outputs(std::string_view file) {
+    const std::vector<std::string> tagged = ask_for_reports(file, DELETE_LIST);
+    delete_files(tagged);
+    return !tagged.empty();
+}
+
+void print_tagged_outputs(std::string_view file) {
+    const std::vector<std::string> tagged = ask_for_reports(file, PRINT_LIST);
+    if (!tagged.empty()) {
+        show_printing();
+        toolkit::console().show();
+        toolkit::print_files(tagged, toolkit::FormFeed::yes);
+    }
+}
+
 void delete_output_files(const Root& root, std::string_view file) {
     in_directory(root, Directory::output, [&] {
-        for (auto tagged = ask_for_reports(file, DELETE_LIST); !tagged.empty();
-             tagged = ask_for_reports(file, DELETE_LIST)) {
-            delete_files(tagged);
+        while (delete_tagged_outputs(file)) {
+            // The menu comes again, with what is left.
         }
     });
 }
@@ -91,14 +106,7 @@ void delete_menu(const Root& root, std::string_view file) {
 }
 
 void print_output_files(const Root& root, std::string_view file) {
-    in_directory(root, Directory::output, [&] {
-        const std::vector<std::string> tagged = ask_for_reports(file, PRINT_LIST);
-        if (!tagged.empty()) {
-            show_printing();
-            toolkit::console().show();
-            toolkit::print_files(tagged, toolkit::FormFeed::yes);
-        }
-    });
+    in_directory(root, Directory::output, [&] { print_tagged_outputs(file); });
 }
 
 }  // namespace datasets

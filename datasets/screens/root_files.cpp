@@ -61,9 +61,8 @@ bool write_nuclide_dump(const NuclideList& nuclides) {
 }
 
 void write_prefixes_file(const Root& root) {
-    std::string text;
-    if (in_directory(root, Directory::datasets, [&] { text = prefixes_text(); })) {
-        write_derived_file(PREFIXES_FILE, text);
+    if (const std::optional<std::string> text = look_in(root, Directory::datasets, prefixes_text)) {
+        write_derived_file(PREFIXES_FILE, *text);
     }
 }
 

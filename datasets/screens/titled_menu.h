@@ -1,3 +1,4 @@
+// The look that SCREEN, QUIT, SAVE and DELETE MENU share.
 #pragma once
 
 #include <optional>

@@ -87,8 +87,7 @@ void read_write_fields(Words& file, SourceData& sources) {
     if (sources.rise_is_per_source()) {
         read_write_texts(file, sources.plume_value);
     } else {
-        read_write_texts(file,
-                         sources.plume_rise == PlumeRiseType::fixed ? sources.fixed_rise : sources.zero_rise);
+        read_write_texts(file, sources.rise_per_category());
     }
     file.end_group();
 }
@@ -114,9 +113,7 @@ template <typename Words>
 void read_write_nuclide(Words& file, nuclide_record& nuclide, int list_length) {
     file.name(nuclide.nucname);
     read_write_choice(file, nuclide.clearance_class, ClearanceClass::none);
-    for (int* item :
-         {&nuclide.element, &nuclide.nuc_record_num, &nuclide.bit_flag, &nuclide.valdrix1,
-          &nuclide.ing_record, &nuclide.valdrix2, &nuclide.num_records, &nuclide.num_inh_factors}) {
+    for (int* item : catalogue_integers(nuclide)) {
         file.integer(*item);
     }
     read_write_choice(file, nuclide.size, ParticleSize::coarse);
@@ -141,7 +138,7 @@ void read_write_nuclide(Words& file, nuclide_record& nuclide, int list_length) {
 
 template <typename Words>
 void read_or_write_nuclide_list(Words& file, NuclideList& nuclides) {
-    int count = static_cast<int>(nuclides.size());
+    int count = count_of(nuclides);
     file.integer(count, 0, MAX_NUCLIDES);
     nuclides.resize(count);
     for (nuclide_record& nuclide : nuclides) {

@@ -151,8 +151,7 @@ void write_nuclide_count(std::ostream& out, const NuclideList& nuclides) {
     const bool radon_run = nuclides.size() == 1 && nuclides.front().index == RADON_222_INDEX;
     const bool chain_present = std::ranges::any_of(
         nuclides, [](const nuclide_record& nuclide) { return nuclide.chaininfo != ChainRole::INDIVIDUAL; });
-    out << right(digits(static_cast<int>(nuclides.size()), 2)) << choice(radon_run) << choice(chain_present)
-        << '\n';
+    out << right(digits(count_of(nuclides), 2)) << choice(radon_run) << choice(chain_present) << '\n';
 }
 
 void write_nuclide(std::ostream& out, const nuclide_record& nuclide, int source_count) {

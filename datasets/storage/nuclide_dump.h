@@ -1,3 +1,4 @@
+// NUCLIDE.DMP, in which a user can look up what a run was told about each nuclide.
 #pragma once
 
 #include <string>
@@ -6,7 +7,6 @@
 
 namespace datasets {
 
-/// The text of NUCLIDE.DMP, in which a user can look up what a run was told about each nuclide.
 std::string nuclide_dump_text(const NuclideList& nuclides);
 
 }  // namespace datasets

@@ -1,3 +1,4 @@
+// What the dataset manager takes from a population file: its rings.
 #pragma once
 
 #include <optional>

@@ -79,9 +79,9 @@ TEST(Nuclides, IodineParticlesAndGasesDepositDifferently) {
 
 TEST(Nuclides, NoPrecipitationOverrunsTheScavengingText) {
     for (const char* precipitation : {"-5.", "-0.", "nan", "1e-99"}) {
-        EXPECT_EQ(scavenging_text(leading_number(precipitation)).padded(), "0.000e+00") << precipitation;
+        EXPECT_EQ(scavenging_text(std::stod(precipitation)).padded(), "0.000e+00") << precipitation;
     }
-    EXPECT_EQ(scavenging_text(leading_number("9e999")).padded(), "3.400e+31");
+    EXPECT_EQ(scavenging_text(RealText("9e999").number()).padded(), "3.400e+31");
 }
 
 TEST(Nuclides, ClassesAndSizesOnOffer) {

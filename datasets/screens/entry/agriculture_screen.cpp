@@ -103,7 +103,7 @@ void set_agri_source(Form& form, FoodSource food_source) {
                 form.link_column(column);
             }
         }
-        form.link_by_enter(field_numbers(FIRST_FIELD, VEGETABLE_LAND));
+        form.link_by_enter(field_numbers(FOOD_SOURCE, VEGETABLE_LAND - FOOD_SOURCE + 1));
     } else {
         form.link_by_enter(main_column);
     }

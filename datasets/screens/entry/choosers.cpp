@@ -45,27 +45,27 @@ struct FileChooser {
 };
 
 void choose_file(const Root& root, const FileChooser& chooser, FileStem& field) {
-    std::vector<std::string> stems;
-    if (!in_directory(root, chooser.directory, [&] { stems = getfiles(chooser.extension); })) {
+    const auto stems = look_in(root, chooser.directory, [&] { return getfiles(chooser.extension); });
+    if (!stems) {
         return;
     }
-    if (stems.empty()) {
+    if (stems->empty()) {
         chooser.show_no_files();
-    } else if (const std::optional<int> chosen = toolkit::listbox(stems, chooser.box)) {
-        field = stems[*chosen];
+    } else if (const std::optional<int> chosen = toolkit::listbox(*stems, chooser.box)) {
+        field = stems->at(*chosen);
     }
 }
 
 /// None after a failure and its boxes.
 std::vector<State> load_states() {
-    const toolkit::LoadedFile file = toolkit::load_text_file(STATES_FILE);
+    const toolkit::LoadedFile loaded = toolkit::load_text_file(STATES_FILE);
     std::vector<State> states;
-    if (!file.content) {
-        if (file.failure != platform::FileStep::open) {
+    if (!loaded.content) {
+        if (loaded.failure != platform::FileStep::open) {
             show_state_read_error(STATES_UNREADABLE);
         }
     } else if (!toolkit::guard_memory("'temp' in 'choose_state'",
-                                      [&] { states = parse_states(*file.content); })) {
+                                      [&] { states = parse_states(*loaded.content); })) {
         show_state_read_error(NO_MEMORY_FOR_STATES);
     } else if (states.empty()) {
         show_state_read_error(NO_STATES);
@@ -99,11 +99,11 @@ void choose_state(Dataset& dataset) {
 }
 
 std::optional<ChosenNuclide> choose_nuclide() {
-    const toolkit::LoadedFile file = toolkit::load_text_file(CATALOGUE_FILE);
-    if (file.failure || !file.content) {
+    const toolkit::LoadedFile loaded = toolkit::load_text_file(CATALOGUE_FILE);
+    if (loaded.failure) {
         return std::nullopt;
     }
-    Catalogue catalogue(*file.content);
+    Catalogue catalogue(*loaded.content);
     const std::vector<std::string> names = catalogue.names();
     if (names.empty()) {
         toolkit::file_read_error_box(CATALOGUE_FILE);

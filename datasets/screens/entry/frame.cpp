@@ -5,6 +5,7 @@
 namespace datasets {
 namespace {
 
+using toolkit::print_at;
 using toolkit::print_style;
 using toolkit::SCREEN_COLUMNS;
 
@@ -12,8 +13,10 @@ constexpr int FRAME_BOTTOM = toolkit::SCREEN_ROWS - 1;
 constexpr int TITLE_ROW = 3;
 
 /// It shares its top and its right side with the frame, and leaves a blank on either side of the name.
-constexpr toolkit::Area NAME_BOX{SCREEN_COLUMNS - static_cast<int>(DatasetName::width) - 3, 1, SCREEN_COLUMNS,
-                                 3};
+constexpr toolkit::Area NAME_BOX{.left = SCREEN_COLUMNS - static_cast<int>(DatasetName::width) - 3,
+                                 .top = 1,
+                                 .right = SCREEN_COLUMNS,
+                                 .bottom = 3};
 
 }  // namespace
 
@@ -27,8 +30,9 @@ void draw_editor_frame(const DatasetName& name) {
 }
 
 void clear_entry_screen() {
-    toolkit::clear_box_inside({1, 1, NAME_BOX.left, FRAME_BOTTOM});
-    toolkit::clear_box_inside({NAME_BOX.left - 1, NAME_BOX.bottom, SCREEN_COLUMNS, FRAME_BOTTOM});
+    toolkit::clear_box_inside({.left = 1, .top = 1, .right = NAME_BOX.left, .bottom = FRAME_BOTTOM});
+    toolkit::clear_box_inside(
+        {.left = NAME_BOX.left - 1, .top = NAME_BOX.bottom, .right = SCREEN_COLUMNS, .bottom = FRAME_BOTTOM});
 }
 
 toolkit::text_item screen_title(int column, std::string_view title) {

@@ -8,6 +8,7 @@
 namespace datasets {
 
 namespace key = toolkit::key;
+using toolkit::print_at;
 using toolkit::print_style;
 
 void NuclideGrid::draw_headings(int count, int offset, std::string_view heading) const {
@@ -17,7 +18,7 @@ void NuclideGrid::draw_headings(int count, int offset, std::string_view heading)
 }
 
 void NuclideGrid::draw_names(const NuclideList& nuclides) const {
-    const int count = static_cast<int>(nuclides.size());
+    const int count = count_of(nuclides);
     draw_headings(std::max(count, 1), 0, "Nuclide");
     for (int slot = 0; slot < count; ++slot) {
         print_at(row_of(slot), column_of(slot), print_style::plain, nuclides[slot].nucname.padded());

@@ -19,6 +19,7 @@ namespace {
 
 namespace key = toolkit::key;
 using toolkit::DOUBLE_LINE;
+using toolkit::print_at;
 using toolkit::print_style;
 
 constexpr NuclideGrid GRID{9, {9, 24, 39}};
@@ -32,10 +33,6 @@ constexpr std::string_view PROMPT = "[     ]";
 /// By ChainRole. Together they bracket a chain.
 constexpr std::array<char, 4> CHAIN_MARKS = {' ', DOUBLE_LINE.top_right, DOUBLE_LINE.vertical,
                                              DOUBLE_LINE.bottom_right};
-
-int count_of(const NuclideList& nuclides) {
-    return static_cast<int>(nuclides.size());
-}
 
 bool is_full(const NuclideList& nuclides) {
     return count_of(nuclides) >= MAX_NUCLIDES;

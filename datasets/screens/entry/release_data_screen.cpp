@@ -13,6 +13,7 @@ namespace datasets {
 namespace {
 
 namespace key = toolkit::key;
+using toolkit::print_at;
 using toolkit::print_style;
 
 constexpr int RATE_OFFSET = 11;
@@ -33,7 +34,7 @@ void draw_source_marks(int current, int count) {
 }
 
 std::vector<toolkit::field_descriptor> rate_fields(NuclideList& nuclides, int source) {
-    const int count = static_cast<int>(nuclides.size());
+    const int count = count_of(nuclides);
     std::vector<toolkit::field_descriptor> fields;
     for (int slot = 0; slot < count; ++slot) {
         const auto after = [&](toolkit::Key arrow) { return FIRST_FIELD + slot_after(arrow, slot, count); };
@@ -77,7 +78,7 @@ toolkit::Key release_data_screen(Dataset& dataset) {
         return wait_for_leaving_key();
     }
     DATA_GRID.draw_names(dataset.nuclides);
-    DATA_GRID.draw_headings(static_cast<int>(dataset.nuclides.size()), UNIT_OFFSET, "Ci/y");
+    DATA_GRID.draw_headings(count_of(dataset.nuclides), UNIT_OFFSET, "Ci/y");
     return edit_rates(dataset.nuclides, dataset.sources.count);
 }
 

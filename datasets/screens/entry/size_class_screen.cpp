@@ -68,7 +68,7 @@ public:
     }
 
 private:
-    int count() const { return static_cast<int>(dataset_.nuclides.size()); }
+    int count() const { return count_of(dataset_.nuclides); }
 
     void add_fields(int slot) {
         sizes_.at(slot) = prepare_size_options(dataset_.nuclides[slot]);
@@ -120,7 +120,7 @@ toolkit::Key size_class_screen(Dataset& dataset) {
         show_size_class_needs_nuclide();
         return wait_for_leaving_key();
     }
-    const int count = static_cast<int>(dataset.nuclides.size());
+    const int count = count_of(dataset.nuclides);
     DATA_GRID.draw_names(dataset.nuclides);
     DATA_GRID.draw_headings(count, SIZE_OFFSET, "Size");
     DATA_GRID.draw_headings(count, CLASS_OFFSET, "Class");

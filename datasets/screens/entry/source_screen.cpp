@@ -103,7 +103,7 @@ void set_plume_rise_type(Form& form, SourceData& sources) {
         return;
     }
     set_pasquill_labels(form);
-    auto& rises = sources.plume_rise == PlumeRiseType::fixed ? sources.fixed_rise : sources.zero_rise;
+    SourceData::PerCategory& rises = sources.rise_per_category();
     for (int category = 0; category < NUM_STABILITY_CLASSES; ++category) {
         form.fields.push_back(real_field(rises[category], 22, category_column(category)));
     }
