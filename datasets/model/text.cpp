@@ -69,6 +69,14 @@ std::optional<double> parse_real(std::string_view word) {
     return number && std::abs(*number) <= LARGEST_REAL ? number : std::nullopt;
 }
 
+std::string with_decimal_point(std::string_view figure) {
+    std::string text(figure);
+    if (!text.empty() && text.find('.') == std::string::npos) {
+        text.insert(std::min(text.find_first_of("EeDd"), text.size()), ".");
+    }
+    return text;
+}
+
 std::string exponent_form(double value) {
     std::ostringstream text;
     text << std::scientific << std::setprecision(EXPONENT_FORM_DECIMALS) << value;

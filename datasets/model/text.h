@@ -28,6 +28,10 @@ std::vector<std::string_view> split_words(std::string_view text);
 std::optional<int> parse_integer(std::string_view word);
 std::optional<double> parse_real(std::string_view word);
 
+/// 12 becomes 12. and 7E-3 becomes 7.E-3; an empty text stays empty. Without a point, the batch programs
+/// would take the last three digits for decimals.
+std::string with_decimal_point(std::string_view figure);
+
 /// Such as 1.000e-05: nine characters, and one more for a minus sign.
 std::string exponent_form(double value);
 

@@ -49,22 +49,22 @@ std::string choice(Choice value) {
     return right(digits(static_cast<int>(value), 1));
 }
 
+/// The entry screens give every real its point, but a dataset file may come from elsewhere.
+template <std::size_t WIDTH>
+std::string as_typed(const FieldText<WIDTH>& field) {
+    return right(with_decimal_point(field.trimmed()));
+}
+
 /// Such as a height: "0." unless it has at least a digit and its point.
 template <std::size_t WIDTH>
 std::string real_or_zero(const FieldText<WIDTH>& field) {
-    const std::string text = field.trimmed();
-    return right(text.size() < 2 ? "0." : text);
+    return field.trimmed().size() < 2 ? right("0.") : as_typed(field);
 }
 
 template <std::size_t WIDTH>
 std::string integer_or_zero(const FieldText<WIDTH>& field) {
     const std::string text = field.trimmed();
     return right(text.empty() ? "0" : text);
-}
-
-template <std::size_t WIDTH>
-std::string as_typed(const FieldText<WIDTH>& field) {
-    return right(field.trimmed());
 }
 
 std::string kelvin(const MeteorologicalData& weather) {

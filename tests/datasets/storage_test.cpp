@@ -270,6 +270,22 @@ TEST(InputFile, TheBatchProgramsReadWhatWasMeant) {
     EXPECT_EQ(formats::read_run_input(formats::ReadFor::TALMEK).nuclides[2].factors.VALDRIX2, 2016);
 }
 
+TEST(InputFile, ARealKeepsItsValueWithOrWithoutAPoint) {
+    const test_support::ScratchRoot root;
+    const std::vector<std::pair<std::string, float>> cases = {
+        {"30", 30}, {"123456789", 123456789.F}, {"7E-3", 7e-3F}, {"1.e3", 1000}, {"+.25E+1", 2.5F}, {"", 0},
+    };
+    for (const auto& [text, meant] : cases) {
+        Dataset dataset = samples::runnable_dataset();
+        dataset.sources.height[0] = text;
+        dataset.nuclides[0].release_rate[0] = text;
+        save_input_file(dataset, "a.SCR", RUN_DATE);
+        const formats::RunInput run = formats::read_run_input(formats::ReadFor::TRAVEX);
+        EXPECT_EQ(run.sources[0].HEIGHT, meant) << text;
+        EXPECT_EQ(run.nuclides[0].RELEASE_RATE[0], meant) << text;
+    }
+}
+
 TEST(InputFile, AValueTooWideForItsColumnsIsRefused) {
     const std::vector<void (*)(Dataset&)> changes = {
         [](Dataset& dataset) { dataset.weather.temperature = "1.e7"; },
