@@ -309,7 +309,7 @@ TEST(PopulationRings, MidpointsLoseNoMetre) {
         ASSERT_EQ(read_population_distances(samples::population_text("2", rings)).value()[1],
                   std::to_string(metres + 5));
     }
-    EXPECT_EQ(read_population_distances(samples::population_text("1", "199.999")), (Distances{"99999"}));
+    EXPECT_EQ(read_population_distances(samples::population_text("1 ", "199.999")), (Distances{"99999"}));
 }
 
 TEST(PopulationRings, RingsThatNoRunCanUseAreRefused) {
@@ -317,6 +317,8 @@ TEST(PopulationRings, RingsThatNoRunCanUseAreRefused) {
         {"", ""},
         {"0", "1"},
         {"x", "1"},
+        {"  2", "1 2"},
+        {" 10", "1 2 3 4 5 6 7 8 9 10"},
         {"3", "1 2"},
         {"2", "1 x"},
         {"2", "2 2"},
@@ -331,6 +333,7 @@ TEST(PopulationRings, RingsThatNoRunCanUseAreRefused) {
             << count << ": " << rings;
     }
     EXPECT_FALSE(read_population_distances("short\n"));
+    EXPECT_FALSE(read_population_distances("short\n" + std::string(62, ' ') + "2 3 4\n"));
 }
 
 TEST(NuclideDump, ShowsEveryNuclideAsABlock) {
