@@ -1,7 +1,9 @@
 #include "toolkit/files.h"
 
+#include <algorithm>
 #include <sstream>
 
+#include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "toolkit/error_boxes.h"
@@ -53,12 +55,16 @@ bool file_has_tag(std::string_view name, std::string_view word) {
     return words >> first && first == word;
 }
 
-std::optional<std::string> make_unique_name(std::string_view extension) {
+std::optional<std::string> make_unique_name(std::string_view extension, Table<std::string> other_files) {
     for (std::string lead; length_of(lead) < FILE_STEM_WIDTH; lead += 'a') {
         for (char last = 'a'; last <= 'z'; ++last) {
-            std::string name = lead + last + '.' + std::string(extension);
+            const std::string stem = lead + last;
+            const auto has_stem = [&](const std::string& file) {
+                return platform::equal_ignoring_case(file.substr(0, file.find('.')), stem);
+            };
+            std::string name = stem + '.' + std::string(extension);
             // Not `file_exists`: a file that cannot be read is still somebody's.
-            if (!platform::exists(name)) {
+            if (!platform::exists(name) && std::ranges::none_of(other_files, has_stem)) {
                 return name;
             }
         }
