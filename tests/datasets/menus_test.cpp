@@ -225,6 +225,16 @@ TEST_F(Execute, AnInputFileThatCannotBeWrittenStartsNoRun) {
     expect_no_run(population, box, SPACE);
 }
 
+TEST_F(Execute, AStatusThatCannotBeWrittenIsReportedAndStartsNoRun) {
+    store("a", population);
+    for (const FileStep step : {FileStep::open, FileStep::write, FileStep::close, FileStep::rename}) {
+        const FileFault fault(step, "RUNINFO");
+        run("EXECUTE", ENTER, ENTER, sees(AllOf(Shows("FILE ERROR!"), Shows("RUNINFO"))), SPACE);
+        EXPECT_FALSE(root.has("RUNINFO"));
+        EXPECT_EQ(root.read("OPTION"), "3\r\n");
+    }
+}
+
 TEST_F(Execute, AFailedDumpDoesNotStopTheRun) {
     store("a", population);
     const FileFault fault(FileStep::open, "NUCLIDE.DMP");
