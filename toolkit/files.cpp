@@ -1,9 +1,7 @@
 #include "toolkit/files.h"
 
-#include <algorithm>
 #include <sstream>
 
-#include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "toolkit/error_boxes.h"
@@ -55,16 +53,12 @@ bool file_has_tag(std::string_view name, std::string_view word) {
     return words >> first && first == word;
 }
 
-std::optional<std::string> make_unique_name(std::string_view extension, Table<std::string> other_files) {
+std::optional<std::string> make_unique_name(std::string_view extension) {
     for (std::string lead; length_of(lead) < FILE_STEM_WIDTH; lead += 'a') {
         for (char last = 'a'; last <= 'z'; ++last) {
-            const std::string stem = lead + last;
-            const auto has_stem = [&](const std::string& file) {
-                return platform::equal_ignoring_case(file.substr(0, file.find('.')), stem);
-            };
-            std::string name = stem + '.' + std::string(extension);
+            std::string name = lead + last + '.' + std::string(extension);
             // Not `file_exists`: a file that cannot be read is still somebody's.
-            if (!platform::exists(name) && std::ranges::none_of(other_files, has_stem)) {
+            if (!platform::exists(name)) {
                 return name;
             }
         }

@@ -8,7 +8,6 @@
 
 #include "platform/file_error.h"
 #include "toolkit/keyboard.h"
-#include "toolkit/table.h"
 
 namespace toolkit {
 
@@ -29,8 +28,7 @@ bool file_has_tag(std::string_view name, std::string_view word);
 
 /// The first of a to z, aa to az, aaa to aaz and so on up to eight letters, with a dot and the extension,
 /// that nothing in the current directory is called. Nothing when all 208 are taken.
-/// The stems of `other_files` count as taken too.
-std::optional<std::string> make_unique_name(std::string_view extension, Table<std::string> other_files = {});
+std::optional<std::string> make_unique_name(std::string_view extension);
 
 int count_matching_files(std::string_view pattern);
 

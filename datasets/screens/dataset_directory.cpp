@@ -52,15 +52,6 @@ std::optional<Dataset> dataset_in(std::string_view file) {
     return dataset;
 }
 
-/// A dataset can be saved without OUTPUT, so its absence is no failure here.
-std::vector<std::string> list_reports(const Root& root) {
-    std::vector<std::string> reports;
-    if (root.has(Directory::output)) {
-        in_directory(root, Directory::output, [&] { reports = platform::list_files("*.*"); });
-    }
-    return reports;
-}
-
 }  // namespace
 
 std::vector<std::string> list_dataset_files() {
@@ -107,15 +98,14 @@ std::optional<std::vector<dataset_summary_item>> get_dataset_info(const Root& ro
 }
 
 std::optional<std::string> new_dataset_file(const Root& root) {
-    const std::vector<std::string> reports = list_reports(root);
-    const auto find_free_name = [&] {
-        std::optional<std::string> file = toolkit::make_unique_name(DATASET_EXTENSION, reports);
+    std::optional<std::string> file;
+    const bool looked = in_directory(root, Directory::datasets, [&] {
+        file = toolkit::make_unique_name(DATASET_EXTENSION);
         if (!file) {
             toolkit::file_open_error_box(file_name("*", DATASET_EXTENSION));
         }
-        return file;
-    };
-    return look_in(root, Directory::datasets, find_free_name).value_or(std::nullopt);
+    });
+    return looked ? file : std::nullopt;
 }
 
 std::optional<Dataset> read_dataset(const Root& root, std::string_view file) {

@@ -38,8 +38,7 @@ const dataset_file_item* find_dataset_name(const std::vector<dataset_file_item>&
 /// The datasets whose first lines can be read.
 std::optional<std::vector<dataset_summary_item>> get_dataset_info(const Root& root);
 
-/// A file name whose prefix is not in use, not even by reports that have outlived their dataset: they
-/// would be printed as those of the new one.
+/// A file name that is not in use.
 std::optional<std::string> new_dataset_file(const Root& root);
 
 std::optional<Dataset> read_dataset(const Root& root, std::string_view file);

@@ -1,7 +1,6 @@
 #include "datasets/storage/directories.h"
 
 #include "platform/ascii.h"
-#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace datasets {
@@ -38,10 +37,6 @@ std::string_view directory_name(Directory directory) {
 }
 
 Root::Root(std::string_view dos_path) : path_(from_top_of_drive(dos_path)) {}
-
-bool Root::has(Directory directory) const {
-    return platform::exists(joined(path_, directory_name(directory)));
-}
 
 void Root::change_dir(Directory directory) const {
     platform::change_directory(joined(path_, directory_name(directory)));

@@ -16,8 +16,6 @@ public:
     /// A relative `dos_path` is taken from the current directory, once and for all.
     explicit Root(std::string_view dos_path);
 
-    bool has(Directory directory) const;
-
     /// Throws platform::FileError.
     void change_dir(Directory directory) const;
 

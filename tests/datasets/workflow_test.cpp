@@ -1,5 +1,4 @@
 // A dataset's life, by scripted keys: named, typed in, saved, reopened and executed.
-#include <filesystem>
 #include <regex>
 
 #include "platform/file_error.h"
@@ -129,17 +128,6 @@ TEST_F(Workflow, ANewDatasetNeedsANameOfItsOwnAndASave) {
     run("CREATE", ENTER, "Never", ESC);
     EXPECT_EQ(run_control(), "0 1");
     EXPECT_THAT(root.names("DATASETS"), ElementsAre("a.SCR"));
-}
-
-TEST_F(Workflow, ANewDatasetInheritsNoReports) {
-    root.write("OUTPUT/A.CON", "of a dataset that is gone");
-    root.write("OUTPUT/bb.SYN", "of another");
-    run("CREATE", ENTER, "Mill", ENTER, ESC, ENTER, ENTER);
-    EXPECT_THAT(root.names("DATASETS"), ElementsAre("b.SCR"));
-
-    std::filesystem::remove_all("OUTPUT");
-    run("CREATE", ENTER, "Mine", ENTER, ESC, ENTER, ENTER);
-    EXPECT_THAT(root.names("DATASETS"), ElementsAre("a.SCR", "b.SCR"));
 }
 
 TEST_F(Workflow, SavingUnderANewNameLeavesTheOldDataset) {
