@@ -163,7 +163,8 @@ std::vector<TableRequest> read_table_requests(Reader& file, std::string_view gro
 formats::RunInput READ_INPUT() {
     formats::RunInput run = formats::read_run_input(formats::ReadFor::TALMEK);
     if (run.DIST.empty()) {
-        throw BadInput(formats::RUN_INPUT_FILE, "NDIST", 0, "be at least 1: the dataset has no distances");
+        throw BadInput(formats::RUN_INPUT_FILE, "NDIST", 0,
+                       "be at least 1: the dataset has no distances (see its RUN INFORMATION screen)");
     }
     return run;
 }
