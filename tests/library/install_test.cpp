@@ -1,30 +1,24 @@
 // `cmake --install`, on the build tree that holds these tests.
 #include <gmock/gmock.h>
 
-#include "platform/process.h"
-#include "tests/support/scratch_root.h"
+#include "tests/support/starter_root.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::install_into;
 using test_support::ScratchRoot;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-void install(const fs::path& root) {
-    ASSERT_EQ(platform::run_child(
-                  {.arguments = {"cmake", "--install", KESTA_BINARY_DIR, "--prefix", root}, .input = ""}),
-              platform::ChildResult::succeeded);
-}
-
 TEST(Install, LaysOutANewRootDirectory) {
     const ScratchRoot scratch;
-    install(scratch.path() / "new [1]");
+    install_into(scratch.path() / "new [1]");
 
     EXPECT_THAT(scratch.names("new [1]"),
                 testing::IsSupersetOf({"AGRIDATA.DEF", "ALLRAD.DAT", "DEFAULT.DAT", "POINTER.DAT", "REFA.DAT",
-                                       "TRAVEX", "VALDRIX1.DAT", "VALDRIX2.DAT", "HORVIK", "default", "intro",
-                                       "kestarun"}));
+                                       "KESTA", "TALMEK", "TRAVEX", "VALDRIX1.DAT", "VALDRIX2.DAT", "HORVIK",
+                                       "default", "intro", "kestarun"}));
     EXPECT_THAT(scratch.names("new [1]/DATASETS"), ElementsAre("radon.SCR", "stack.SCR", "town.SCR"));
     EXPECT_THAT(scratch.names("new [1]/WNDFILES"), ElementsAre("GREENSBO.WND"));
     EXPECT_THAT(scratch.names("new [1]/POPFILES"), ElementsAre("MADEUP.POP"));
@@ -37,7 +31,7 @@ TEST(Install, RefreshesProgramsAndLeavesTheUsersFilesAlone) {
     const ScratchRoot root;
     root.write("pointer.dat", "mine");
     root.write("wndfiles/greensbo.wnd", "mine");
-    install(root.path());
+    install_into(root.path());
 
     const std::vector<std::string> changed = {"DEFAULT.DAT", "COLORS.USR", "ROOTDIR.USR",
                                               "DATASETS/town.SCR"};
@@ -49,7 +43,7 @@ TEST(Install, RefreshesProgramsAndLeavesTheUsersFilesAlone) {
     }
     root.write("kestarun", "old");
     fs::last_write_time("kestarun", fs::last_write_time("kestarun") - std::chrono::hours(1'000));
-    install(root.path());
+    install_into(root.path());
 
     for (const std::string& name : changed) {
         EXPECT_EQ(root.read(name), "mine") << name;

@@ -7,6 +7,8 @@
 namespace test_support {
 namespace {
 
+constexpr int MAX_BYTES_PER_CELL = 4 * VTERM_MAX_CHARS_PER_CELL;
+
 /// The PC's number for each of ANSI's black, red, green, yellow, blue, magenta, cyan and white.
 constexpr std::array PC_COLOURS = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
@@ -57,7 +59,6 @@ void Emulator::resize(platform::WindowSize size) {
 }
 
 std::string Emulator::row(int index) const {
-    constexpr int MAX_BYTES_PER_CELL = 4 * VTERM_MAX_CHARS_PER_CELL;
     const int columns = size_of(terminal_.get()).columns;
     std::string text(columns * MAX_BYTES_PER_CELL, ' ');
     vterm_screen_get_text(vterm_obtain_screen(terminal_.get()), text.data(), text.size(),
@@ -69,6 +70,22 @@ std::string Emulator::text() const {
     std::string text;
     for (int index = 0; index < size_of(terminal_.get()).rows; ++index) {
         text += row(index) + '\n';
+    }
+    return text;
+}
+
+std::string Emulator::text_in(platform::Attribute colours) const {
+    const platform::WindowSize size = size_of(terminal_.get());
+    std::string text;
+    for (int row = 0; row < size.rows; ++row) {
+        for (int column = 0; column < size.columns; ++column) {
+            if (attribute({row, column}) == colours) {
+                std::array<char, MAX_BYTES_PER_CELL> bytes{};
+                text.append(bytes.data(),
+                            vterm_screen_get_text(vterm_obtain_screen(terminal_.get()), bytes.data(),
+                                                  bytes.size(), {row, row + 1, column, column + 1}));
+            }
+        }
     }
     return text;
 }

@@ -27,6 +27,8 @@ public:
     /// Every row, each with a line end.
     std::string text() const;
     bool contains(std::string_view wanted) const { return text().find(wanted) != std::string::npos; }
+    /// The characters that have those colours, in reading order: what a menu's bar stands on, for example.
+    std::string text_in(platform::Attribute colours) const;
 
     /// A cell's colours as the PC numbers them; nothing where they are the terminal's own.
     std::optional<platform::Attribute> attribute(platform::Position position) const;

@@ -17,4 +17,8 @@ public:
     explicit StarterRoot(const std::vector<std::string>& programs = {});
 };
 
+/// Runs `cmake --install` on the build tree that holds the tests, which then name `install_starter_data`
+/// and `programs` after RUNS too. Throws when it fails.
+void install_into(const std::filesystem::path& root);
+
 }  // namespace test_support
