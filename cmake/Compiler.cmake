@@ -25,4 +25,11 @@ if(KESTA_SANITIZE)
     add_link_options(${sanitizers})
     # Line tables are all that a sanitizer's report needs, and they build much faster.
     set(CMAKE_CXX_FLAGS_DEBUG -g1)
+else()
+    # A run starts four programs, and loading the shared C++ library takes each longer than its work.
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -static-libstdc++ HAS_STATIC_CXX_LIBRARY)
+    if(HAS_STATIC_CXX_LIBRARY)
+        add_link_options(-static-libstdc++ -static-libgcc LINKER:--gc-sections)
+    endif()
 endif()
