@@ -91,7 +91,7 @@ TEST_F(UnhappyRoad, ABlankLidHeight) {
     user.execute_again(STACK);
     expect_end_with(user,
                     "TRAVEX: bad input in INPUT.DAT: LID_HEIGHT is 0, but must be above 0: "
-                    "the dataset has no height of lid (see its METEOROLOGICAL DATA screen)");
+                    "enter the height of lid on the METEOROLOGICAL DATA screen");
     EXPECT_EQ(root.files("OUTPUT"), old_reports);
 
     std::filesystem::remove("OUTPUT/stack.SYN");

@@ -73,7 +73,7 @@ void check_run_input(const formats::RunInput& input) {
     }
     // A new user's mistake, for KESTA writes 0 for a blank field.
     check.require(input.LID_HEIGHT > 0, "LID_HEIGHT", input.LID_HEIGHT,
-                  "be above 0: the dataset has no height of lid (see its METEOROLOGICAL DATA screen)");
+                  "be above 0: enter the height of lid on the METEOROLOGICAL DATA screen");
     check.positive("TEMPERATURE", input.TEMPERATURE);
     check.not_negative("PRECIPITATION", input.PRECIPITATION);
     for (std::size_t s = 0; s < input.sources.size(); ++s) {
