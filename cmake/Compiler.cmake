@@ -26,7 +26,7 @@ if(KESTA_SANITIZE)
     # Line tables are all that a sanitizer's report needs, and they build much faster.
     set(CMAKE_CXX_FLAGS_DEBUG -g1)
 else()
-    # A run starts four programs, and loading the shared C++ library takes each longer than its work.
+    # An Execute starts four programs, and loading the shared C++ library would be half of each start.
     include(CheckLinkerFlag)
     check_linker_flag(CXX -static-libstdc++ HAS_STATIC_CXX_LIBRARY)
     if(HAS_STATIC_CXX_LIBRARY)
