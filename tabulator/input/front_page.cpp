@@ -11,8 +11,8 @@ namespace tabulator {
 namespace {
 
 using namespace records::literals;
-
 using formats::FRONT_PAGE_FILE;
+
 constexpr int FRONT_PAGE_UNIT = 40;
 
 /// The line (from 1) in whose place the dose box stands. It and the first line are not printed.

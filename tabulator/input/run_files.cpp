@@ -1,8 +1,9 @@
 #include "tabulator/input/run_files.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <string>
 
 #include "formats/bad_input.h"
@@ -14,9 +15,9 @@ namespace tabulator {
 namespace {
 
 using formats::BadInput;
+using formats::DEFAULT_FILE;
 using records::Reader;
 
-using formats::DEFAULT_FILE;
 constexpr int DEFAULTS_UNIT = 5;
 
 /// The length of the lists of organs, weights and cancer sites.
@@ -36,6 +37,9 @@ constexpr int LTABLE_INDIVIDUAL = 1;
 constexpr int LTABLE_COLLECTIVE = 3;
 constexpr int PTLOC_EXTERNAL = 6;
 constexpr int PTLOC_ALL = 7;
+
+/// What an element of PATH holds until the group assigns it.
+constexpr std::int16_t PATH_NOT_GIVEN = std::numeric_limits<std::int16_t>::min();
 
 void require_within(std::string_view item, int value, int least, int most) {
     formats::require_within(DEFAULT_FILE, item, value, least, most);
@@ -79,8 +83,13 @@ std::vector<PerPathway<double>> ORGAN_WEIGHTING_FACTORS(int NR_ORG_WTS, std::spa
                                                         std::span<const std::int16_t> PATH) {
     std::vector<PerPathway<double>> weights(NR_ORG_WTS);
     for (int i = 0; i < NR_ORG_WTS; ++i) {
+        const bool has_path = PATH[i] != PATH_NOT_GIVEN;
+        if (!has_path && ORG_WTS[i] == 0) {
+            continue;  // an omitted weight is 0 on every pathway, and so needs none
+        }
         if (PATH[i] < 1) {
-            throw BadInput(DEFAULT_FILE, "PATH(" + std::to_string(i + 1) + ")", PATH[i], "be at least 1");
+            throw BadInput(DEFAULT_FILE, "PATH(" + std::to_string(i + 1) + ")", has_path ? PATH[i] : 0,
+                           "be at least 1");
         }
         for (const Pathway q : PATHWAYS) {
             weights[i][q] = pathway_or(PATH[i], ALL_PATHWAYS)[q] ? ORG_WTS[i] : 0;
@@ -94,6 +103,7 @@ void read_organs(Reader& file, Settings& settings) {
     std::int16_t NR_ORG_WTS = 0;
     std::array<Name, MAX_LISTED> ORGN;
     std::array<std::int16_t, MAX_LISTED> PATH{};
+    PATH.fill(PATH_NOT_GIVEN);
     std::array<float, MAX_LISTED> ORG_WTS{};
     file.read_group({"ORGAN",
                      {{"NR_ORGNS", NR_ORGNS},

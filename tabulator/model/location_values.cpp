@@ -3,8 +3,8 @@
 namespace tabulator {
 namespace {
 
-/// Of radon in equilibrium with its progeny, per pCi/cm3.
-constexpr double WORKING_LEVELS_PER_CONC = 10;
+/// Of radon in equilibrium with its progeny.
+constexpr double WORKING_LEVELS_PER_PCI_CM3 = 10;
 constexpr double MICROCURIES_PER_PCI = 1.0E-6;
 constexpr double RADON_BREATHING_RATE = 830000;  // cm3/h
 constexpr double HOURS_PER_YEAR = 8760;
@@ -32,7 +32,7 @@ void LocationValues::store(int n, int index, const formats::TMP_RADON_REC& recor
         return;
     }
     // The gas itself (pCi/cm3), taken from the working level because only that is weighted by the people.
-    const double radon = record.WORKING_LEVEL / (record.EQUIL_FRACTION * WORKING_LEVELS_PER_CONC);
+    const double radon = record.WORKING_LEVEL / (record.EQUIL_FRACTION * WORKING_LEVELS_PER_PCI_CM3);
     CONC[n][AIR_IMMERSION][index] = radon * MICROCURIES_PER_PCI;
     CONC[n][INHALATION][index] = radon * RADON_BREATHING_RATE * HOURS_PER_YEAR;
 }

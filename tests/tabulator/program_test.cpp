@@ -93,6 +93,8 @@ TEST(Talmek, RefusesBadParameters) {
         {"ORGAN", "NR_ORGNS=-1", "NR_ORGNS is -1"},
         {"ORGAN", "NR_ORG_WTS=21", "NR_ORG_WTS is 21"},
         {"ORGAN", "PATH(2)=0", "PATH(2) is 0"},
+        {"ORGAN", "NR_ORG_WTS=3 PATH(3)=0", "PATH(3) is 0"},
+        {"ORGAN", "NR_ORG_WTS=3 ORG_WTS(3)=0.5", "PATH(3) is 0"},
         {"CANCER", "NR_CANCERS=8", "NR_CANCERS is 8"},
         {"CANCER", "NR_CANCERS=16", "NR_CANCERS is 16"},
         {"GENTIC", "NR_GENETICS=4", "NR_GENETICS is 4"},
@@ -237,6 +239,15 @@ TEST(Talmek, AWeightCountsOnlyOnItsPathway) {
     EXPECT_THAT(summary, HasSubstr("INGESTION            0.00E+00             0.00E+00"));
     EXPECT_THAT(summary, HasSubstr("EXTERNAL             0.00E+00             0.00E+00"));
     EXPECT_THAT(summary, Not(HasSubstr("INHALATION           0.00E+00")));
+}
+
+TEST(Talmek, AWeightThatIsLeftOutWithItsPathwayCountsForNothing) {
+    const auto summary = [](const std::string& weights) {
+        const Site site;
+        site.assign("ORGAN", weights);
+        return site.result("OUTPUT/a.SUM");
+    };
+    EXPECT_EQ(summary("NR_ORG_WTS=3"), summary("NR_ORG_WTS=2"));
 }
 
 TEST(Talmek, TableCodesWithoutMeaningAreIgnoredAndHighPathwayCodesAreTheInternalOnes) {
