@@ -1,3 +1,4 @@
+// The input of the model, gathered so that a phase takes one argument.
 #pragma once
 
 #include "formats/run_input.h"

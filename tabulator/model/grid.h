@@ -1,3 +1,4 @@
+// Values over the polar grid around the site.
 #pragma once
 
 #include <numeric>

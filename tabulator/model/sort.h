@@ -1,3 +1,4 @@
+// The ordering of the location risks, from which a percentile is taken.
 #pragma once
 
 #include <span>

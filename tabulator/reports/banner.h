@@ -1,3 +1,4 @@
+// The page with which a report begins.
 #pragma once
 
 #include <string_view>

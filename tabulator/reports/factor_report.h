@@ -1,3 +1,4 @@
+// The FAC report: the conversion factors that the run used, a page for each nuclide.
 #pragma once
 
 #include "tabulator/model/factors.h"
@@ -5,7 +6,6 @@
 
 namespace tabulator {
 
-/// The FAC report: the conversion factors that the run used, a page for each nuclide.
 Report VALDRIX_REPORT(const formats::RunInput& run, const Factors& factors, ErrorFile& messages);
 
 }  // namespace tabulator

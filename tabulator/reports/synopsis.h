@@ -1,3 +1,4 @@
+// The SYN report: the front page with the effective dose, the main results, and the input behind them.
 #pragma once
 
 #include "tabulator/input/front_page.h"
@@ -6,7 +7,6 @@
 
 namespace tabulator {
 
-/// The SYN report: the front page with the effective dose, the main results, and the input behind them.
 Report WRITE_SYNOPSIS_REPORT(const Assessment& assessment, const Results& results,
                              const FrontPage& front_page, ErrorFile& messages);
 
