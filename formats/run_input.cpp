@@ -38,12 +38,6 @@ RunTexts read_texts(Reader& file, ReadFor program) {
     return texts;
 }
 
-template <typename Choice>
-Choice to_choice(std::string_view item, int code, Choice last) {
-    require_within(RUN_INPUT_FILE, item, code, 0, static_cast<int>(last));
-    return static_cast<Choice>(code);
-}
-
 void read_switches_and_distances(Reader& file, ReadFor program, RunInput& run) {
     int run_type = 0;
     int source_type = 0;
@@ -57,9 +51,10 @@ void read_switches_and_distances(Reader& file, ReadFor program, RunInput& run) {
     } else {
         file.read("(3(9X,I1),T59,I2)"_layout, run_type, source_type, plume_rise_type, NDIST);
     }
-    run.RUN_TYPE = to_choice("RUN_TYPE", run_type, RunType::population);
+    require_within(RUN_INPUT_FILE, "RUN_TYPE", run_type, 0, 1);
+    run.RUN_TYPE = static_cast<RunType>(run_type);
     run.SOURCE_TYPE = source_type == 0 ? SourceType::stack : SourceType::area;
-    run.PLUME_RISE_TYPE = to_choice("PLUME_RISE_TYPE", plume_rise_type, PlumeRiseType::zero);
+    run.PLUME_RISE_TYPE = static_cast<PlumeRiseType>(plume_rise_type);
     require_within(RUN_INPUT_FILE, "NDIST", NDIST, 0, MAX_DISTANCES);
 
     run.DIST.resize(MAX_DISTANCES);
@@ -108,9 +103,11 @@ void read_nuclides(Reader& file, ReadFor program, RunInput& run) {
     file.read("(8X,I2,2(9X,I1))"_layout, NNUC, radon_run, chain_present);
     require_within(RUN_INPUT_FILE, "NNUC", NNUC, 1, MAX_NUCLIDES);
     if (program == ReadFor::TRAVEX) {
-        require_within(RUN_INPUT_FILE, "RADON_RUN", radon_run, 0, 1);
+        run.RADON_RUN = radon_run == 1;
+        run.has_other_radon_code = radon_run > 1;
+    } else {
+        run.RADON_RUN = radon_run != 0;
     }
-    run.RADON_RUN = radon_run != 0;
     run.CHAIN_PRESENT = chain_present == 1;
     for (int n = 0; n < NNUC; ++n) {
         run.nuclides.push_back(read_nuclide(file, program, run.NSRC()));

@@ -18,6 +18,7 @@ inline constexpr int MAX_PARENTS = 5;
 // In the order of their codes in the file.
 enum class RunType { individual, population };
 enum class SourceType { stack, area };
+/// A file may hold a higher code, with which the plume rises as with `fixed`.
 enum class PlumeRiseType { buoyant, momentum, fixed, zero };
 
 using NuclideName = records::Text<8>;
@@ -120,6 +121,8 @@ struct RunInput {
     // Read for TRAVEX only. The file says 0 for a table that is wanted.
     bool CONC_TABLE = false;  ///< the concentration report is wanted
     bool CHIQ_TABLE = false;  ///< the chi/Q report is wanted
+    /// The file's RADON_RUN is neither 0 nor 1. To TRAVEX that is no radon run, but it farms like one.
+    bool has_other_radon_code = false;
 
     // Read for TALMEK only.
     bool GENETIC_EFFECTS = false;
@@ -134,7 +137,7 @@ struct RunInput {
 /// Each program passes over what only the other needs; TALMEK takes 24 characters of each date.
 enum class ReadFor { TRAVEX, TALMEK };
 
-/// Reads INPUT.DAT. Throws records::Failure, or BadInput for a switch, count or link out of range and
+/// Reads INPUT.DAT. Throws records::Failure, or BadInput for a RUN_TYPE, count or link out of range and
 /// for a DATASET_FILE that would lead out of OUTPUT. Whether the physics makes sense is not judged here.
 RunInput read_run_input(ReadFor program);
 

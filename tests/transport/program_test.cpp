@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 const std::string INPUT = "INPUT.DAT";
 const std::string WIND = "WNDFILES/SITE.WND";
@@ -119,6 +120,36 @@ TEST(Travex, TheGradientsMatterOnlyToBuoyantPlumes) {
     site.assign("METE", "TG=3*-0.02");
     site.put(INPUT, 12, 30, "1");
     EXPECT_EQ(site.run(), 0);
+}
+
+TEST(Travex, TheGradientOfAClassThatNeverOccursDoesNotMatter) {
+    const Site site;
+    site.assign("METE", "TG(3)=-0.02");
+    for (int line = 18; line <= 33; ++line) {
+        site.put(WIND, line, 61, "    0.0000");
+    }
+    EXPECT_EQ(site.run(), 0);
+}
+
+TEST(Travex, APlumeRiseTypeAboveThreeIsAFixedRise) {
+    const Site site;
+    site.put(INPUT, 21, 31, "       50.");
+    const auto results_with = [&](const std::string& type) {
+        site.put(INPUT, 12, 30, type);
+        EXPECT_EQ(site.run(), 0);
+        return site.root.read("TRAVEX.TMP");
+    };
+    EXPECT_TRUE(results_with("7") == results_with("2"));
+}
+
+TEST(Travex, AnUnknownRadonCodeGivesNeitherRadonPagesNorFarmTables) {
+    const Site site;
+    site.put(INPUT, 22, 20, "2");
+    EXPECT_EQ(site.run(), 0);
+    const std::string report = site.root.read("OUTPUT/a.GEN");
+    EXPECT_THAT(report, HasSubstr("Non-Radon Population Assessment"));
+    EXPECT_THAT(report, Not(HasSubstr("PROGENY")));
+    EXPECT_THAT(report, Not(HasSubstr("BEEF CATTLE")));
 }
 
 TEST(Travex, StopsOnAMissingFile) {

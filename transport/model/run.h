@@ -86,7 +86,12 @@ struct Run {
     double POP_WEIGHT(Location at) const;
 
     /// Whether farming follows the run's densities. Otherwise every location farms alike.
-    bool has_food_distributions() const { return input.is_population_run() && !input.RADON_RUN; }
+    bool has_food_distributions() const {
+        return input.is_population_run() && !input.RADON_RUN && !input.has_other_radon_code;
+    }
+
+    /// Whether the run's food fractions stand, however little the area produces.
+    bool FIXED_FOOD_FRACTIONS() const { return !input.is_population_run(); }
 };
 
 /// Whether the nuclide grows in from others. Without its first link the later ones count for nothing.

@@ -73,14 +73,14 @@ void write_food_origins(Report& report, const Run& run, const FoodSupplies& food
     write_each_food(&FoodSupply::HOME_RATIO);
 
     write_section(report, "MINIMUM INGESTION FRACTIONS FROM OUTSIDE AREA", {});
-    if (run.input.is_population_run()) {
-        report.write(
-            "(T11,'(Actual fractions of food types from outside area can'/"
-            "T12,'be greater than the minimum fractions listed below.)')"_layout);
-    } else {
+    if (run.FIXED_FOOD_FRACTIONS()) {
         report.write(
             "(T11,'(Minimum fractions of food types from outside'/"
             "T12,'area listed below are actual fixed values.)')"_layout);
+    } else {
+        report.write(
+            "(T11,'(Actual fractions of food types from outside area can'/"
+            "T12,'be greater than the minimum fractions listed below.)')"_layout);
     }
     write_each_food(&FoodSupply::MIN_IMPORTED);
 }
