@@ -50,9 +50,6 @@ public:
     /// Does nothing when the file is closed already.
     void close();
 
-    /// What has been written so far, as it will stand in the file.
-    const std::string& bytes() const { return bytes_; }
-
 private:
     void put_record(std::string_view record) override;
     const Place& place() const override { return place_; }

@@ -51,7 +51,7 @@ PolarGrid<double> area_factors(const Run& run, const Deposition& deposition, dou
         effective[at] =
             deposition.origin == Origin::grown_in ? ingrowth : deposition.own[at] + ROOT_SHARE * ingrowth;
     }
-    const double average = supply.area_average(effective);
+    const double average = supply.area_average(effective);  // AREA_DEP_VEG, AREA_DEP_BEEF or AREA_DEP_MILK
 
     PolarGrid<double> factors;
     for (const Location at : everywhere) {

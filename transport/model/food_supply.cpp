@@ -23,6 +23,7 @@ template <typename Amount>
 FoodSupply balance(const formats::FoodFractions& fractions, const std::vector<Amount>& producers,
                    double yield, double demand) {
     FoodSupply supply = as_requested(fractions);
+    // VEG_AREA_TOTAL, BEEF_TOTAL or MILK_TOTAL. As a double, no number of cattle wraps it.
     const double total = NUM_DIRECTIONS * std::accumulate(producers.begin(), producers.end(), 0.0);
     for (const Amount amount : producers) {
         supply.production_share.push_back(total == 0 ? 0 : static_cast<double>(amount) / total);

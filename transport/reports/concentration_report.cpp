@@ -4,6 +4,7 @@
 namespace transport {
 namespace {
 
+/// The line count (CON_LINE) runs from 13, after the page head, to 60.
 constexpr int ROWS_PER_PAGE = 47;
 
 void begin_page(Report& report, std::string_view air_unit) {

@@ -3,6 +3,7 @@
 namespace transport {
 namespace {
 
+/// The line count (RADON_LINE) runs from 13, after the page head, to 58, where the table is closed.
 constexpr int ROWS_PER_PAGE = 45;
 
 void begin_page(Report& report) {

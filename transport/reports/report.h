@@ -61,7 +61,7 @@ private:
     records::Writer file_;
     records::Text<25> run_date_;
     std::string_view page_word_;
-    int page_ = 0;
+    int page_ = 0;  ///< CON_PAGE, CHI_PAGE and their like: the banner page is not counted
 };
 
 /// As many distances as fit side by side in a table of directions by distances.
