@@ -29,7 +29,9 @@ formats::RunStatus read_runinfo() {
 }
 
 void write_runinfo(formats::RunStatus run_status) {
-    toolkit::guard_files([&] { formats::write_run_status(run_status); }, WaitingKeys::keep);
+    if (!toolkit::guard_files([&] { formats::write_run_status(run_status); }, WaitingKeys::keep)) {
+        remove_runinfo();
+    }
 }
 
 bool remove_runinfo() {

@@ -9,6 +9,7 @@ namespace sequencer {
 /// RUN_STATUS_UNREADABLE when the file is missing or holds no number.
 formats::RunStatus read_runinfo();
 
+/// When it fails the old status is removed, so that it cannot pass for that of the next program.
 void write_runinfo(formats::RunStatus run_status);
 
 /// Tells whether the file is gone. Shows no box.

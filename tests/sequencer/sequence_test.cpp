@@ -155,7 +155,7 @@ TEST_F(Sequence, AWaitingKeyClosesTheBoxAndAFatalExitLeavesTheFile) {
 TEST_F(Sequence, TheChainGoesOnAfterABoxOnRuninfo) {
     const StandIns root({INTRO,
                          EXECUTE,
-                         {"default [1]", "rm RUNINFO"},
+                         {"default", ""},
                          {"TRAVEX", "status 2"},
                          {"TALMEK [2]", "status 1"},
                          QUIT_AFTER_RUN});
@@ -163,6 +163,18 @@ TEST_F(Sequence, TheChainGoesOnAfterABoxOnRuninfo) {
     closes_box_on("RUNINFO");
     closes_box_on("RUNINFO");
     EXPECT_EQ(run(), 0);
+}
+
+TEST_F(Sequence, OnAFullDiskTheStatusOfTravexDoesNotPassForThatOfTalmek) {
+    const StandIns root(
+        {INTRO, EXECUTE, {"default", "status 1"}, {"TRAVEX", "status 1"}, {"TALMEK", ""}, QUIT_AFTER_RUN});
+    const FileFault fault(FileStep::write);
+    for (int box = 0; box < 4; ++box) {  // three writes and the last read
+        closes_box_on("RUNINFO");
+    }
+    console.press(key::ENTER);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(messages, UNFINISHED + "\n");
 }
 
 TEST_F(Sequence, AFailedTalmekWaitsForAFreshKey) {
