@@ -17,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view ROOT_NAME = "KESTAPC";
-constexpr std::size_t MAX_STEM_LENGTH = 8;
 constexpr std::size_t MAX_EXTENSION_LENGTH = 3;
 
 /// Taken at first use, which `change_directory` makes sure is before the program has gone anywhere.

@@ -11,6 +11,9 @@
 
 namespace platform {
 
+/// The most characters that DOS allows before the dot.
+inline constexpr std::size_t MAX_STEM_LENGTH = 8;
+
 /// Where `dos_path` lies on the host, or would lie if it were created.
 std::string host_path(std::string_view dos_path);
 

@@ -5,8 +5,8 @@
 namespace tabulator {
 namespace {
 
-/// How far along a segment the pivot is sought. The published algorithm steps through a sequence of
-/// ratios, but with every segment partitioned down to single entries it never gets past the first.
+/// How far along a segment the pivot is sought. It is the first of a sequence of ratios, but with every
+/// segment partitioned down to single entries the sort never gets to the second.
 constexpr double PARTITION_RATIO = 0.4140625;
 
 /// Orders the first, the last and one inner entry among themselves, and gives the median of their risks.

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/paths.h"
+
 namespace tabulator {
 namespace {
 
-constexpr std::string_view REPORT_DIRECTORY = R"(\KESTAPC\OUTPUT\)";
+using platform::MAX_STEM_LENGTH;
 
-/// The most characters that DOS allows before the dot.
-constexpr std::size_t MAX_STEM_LENGTH = 8;
+constexpr std::string_view REPORT_DIRECTORY = R"(\KESTAPC\OUTPUT\)";
 
 std::string report_path(const ReportKind& kind, std::string_view DATASET_FILE, ErrorFile& messages) {
     std::string name(DATASET_FILE.substr(0, MAX_STEM_LENGTH + 1));
