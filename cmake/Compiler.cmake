@@ -33,3 +33,9 @@ else()
         add_link_options(-static-libstdc++ -static-libgcc LINKER:--gc-sections)
     endif()
 endif()
+
+if(KESTA_FUZZ)
+    # Most targets damage a valid file, so what the code compares is not in their input: tracing it only costs.
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()

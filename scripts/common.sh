@@ -22,12 +22,14 @@ install_packages() {
     fi
 }
 
+# configure DIRECTORY [CMAKE OPTION...]
+configure() {
+    CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja} cmake -S . --log-level=WARNING -B "$@" >/dev/null
+}
+
 # build DIRECTORY [CMAKE OPTION...]: configures and builds one build tree.
 build() {
-    local directory=$1
-    shift
-    CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja} cmake -S . -B "$directory" --log-level=WARNING "$@" >/dev/null &&
-        cmake --build "$directory" --parallel "$(nproc)"
+    configure "$@" && cmake --build "$1" --parallel "$(nproc)"
 }
 
 # build_release: the programs as users get them, in build/bin.
