@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <sstream>
 #include <vector>
 
 #include "formats/bad_input.h"
@@ -48,6 +49,17 @@ bool spells_no_number(const std::string& text) {
             if (!is_letter(at - 1) && !is_letter(at + word.size())) {
                 return true;
             }
+        }
+    }
+    return false;
+}
+
+/// Of TRAVEX.TMP. A record as short as a nuclide's name may spell anything.
+bool holds_negative_number(const std::string& text) {
+    std::istringstream records(text);
+    for (std::string record; std::getline(records, record);) {
+        if (record.size() > sizeof("NUC_NAME\r") && record.find("-0.") != std::string::npos) {
+            return true;
         }
     }
     return false;
@@ -137,7 +149,9 @@ bool run_default(const ScratchRoot& root) {
 }
 
 bool run_travex(const ScratchRoot& root) {
-    return run(root, TRAVEX_main, {"GEN", "WEA", "TRAVEX.TMP"});
+    const bool succeeded = run(root, TRAVEX_main, {"GEN", "WEA", "TRAVEX.TMP"});
+    promise(!succeeded || !holds_negative_number(root.read("TRAVEX.TMP")), "a negative value in TRAVEX.TMP");
+    return succeeded;
 }
 
 bool run_talmek(const ScratchRoot& root) {

@@ -79,6 +79,7 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
         {INPUT, 49, 1, "       -1.", "F1 of PU-101 is -1"},
         {WIND, 3, 7, "-.1000", "SITE.WND: DIRFRQ toward NNW is -0.1"},
         {WIND, 7, 1, "0.000", "SITE.WND: HARSPD of class D toward N is 0, but must be above 0"},
+        {WIND, 4, 1, "0.100", "not be negative: check that the harmonic mean speeds"},
         {WIND, 14, 11, "0.000", "ARISPD of class D toward NW is 0"},
         {WIND, 18, 1, "   -0.1000", "STBFRQ of class A toward N is -0.1"},
         {PEOPLE, 1, 68, "12", "SITE.POP: NUM_POP_DIST is 12"},

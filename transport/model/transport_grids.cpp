@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "formats/bad_input.h"
 #include "transport/model/dispersion.h"
 #include "transport/model/numerics.h"
 #include "transport/model/plume.h"
@@ -142,6 +143,17 @@ private:
     std::vector<FalloutGroup> groups_;
 };
 
+/// Mean speeds that no real winds have give speed weights that can take a whole sum below 0.
+float stored_sum(const Run& run, std::string_view quantity, double sum) {
+    const float value = stored(quantity, sum);
+    if (value < 0) {
+        throw formats::BadInput(
+            run.input.texts.WIND_FILE.trimmed(), quantity, value,
+            "not be negative: check that the harmonic mean speeds suit the arithmetic ones");
+    }
+    return value;
+}
+
 }  // namespace
 
 TransportGrids disperse(const Run& run) {
@@ -154,8 +166,8 @@ TransportGrids disperse(const Run& run) {
             for (int direction = 0; direction < NUM_DIRECTIONS; ++direction) {
                 const auto [AIR_SUM, DEP_SUM] = sums[n][direction];
                 const Location at{direction, ring};
-                grids.CONC_GRID[n][at] = stored("an air concentration", AIR_SUM / CM3_PER_M3);
-                grids.DEP_GRID[n][at] = stored("a deposition rate", DEP_SUM / CM2_PER_M2);
+                grids.CONC_GRID[n][at] = stored_sum(run, "an air concentration", AIR_SUM / CM3_PER_M3);
+                grids.DEP_GRID[n][at] = stored_sum(run, "a deposition rate", DEP_SUM / CM2_PER_M2);
             }
         }
     }

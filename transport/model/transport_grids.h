@@ -11,7 +11,8 @@ struct TransportGrids {
     NuclideGrids<float> DEP_GRID;   ///< dry and wet deposition, pCi/cm2/s
 };
 
-/// Adds up the plumes of all sources under all weather conditions.
+/// Adds up the plumes of all sources under all weather conditions. Throws formats::BadInput for a wind
+/// file that makes a result negative.
 TransportGrids disperse(const Run& run);
 
 }  // namespace transport
