@@ -1,5 +1,7 @@
 #include "transport/model/food_chain.h"
 
+#include <algorithm>
+
 #include "transport/model/crops.h"
 #include "transport/model/numerics.h"
 #include "transport/model/specific_activity.h"
@@ -8,14 +10,15 @@
 namespace transport {
 namespace {
 
-/// Where a nuclide comes from. Of the sources, only the first is looked at.
+/// Where a nuclide comes from. A daughter that any source releases has a deposition of its own.
 enum class Origin { released, grown_in, both };
 
 Origin origin_of(const formats::Nuclide& nuclide) {
     if (!has_parents(nuclide)) {
         return Origin::released;
     }
-    return nuclide.RELEASE_RATE.front() == 0 ? Origin::grown_in : Origin::both;
+    const bool released = std::ranges::any_of(nuclide.RELEASE_RATE, [](float rate) { return rate != 0; });
+    return released ? Origin::both : Origin::grown_in;
 }
 
 /// How a nuclide gets onto the ground, pCi/cm2/s.
@@ -55,7 +58,7 @@ PolarGrid<double> area_factors(const Run& run, const Deposition& deposition, dou
 
     PolarGrid<double> factors;
     for (const Location at : everywhere) {
-        // A daughter can lack ingrowth here and still come down from a source other than the first.
+        // A released daughter can lack ingrowth here and still come down.
         const double local = effective[at] != 0 ? effective[at] : deposition.own[at];
         // This ratio is far beyond 32 bits where next to nothing deposits, though the intake is not.
         factors[at] = local == 0 ? 0 : supply.as_eaten(local, average) / local;
