@@ -44,26 +44,58 @@ void abandon_descriptor(int descriptor) {
     }
 }
 
-/// The file that `name` leads to, so that replacing a linked file keeps the link.
-fs::path link_target(std::string_view name) {
-    fs::path path = host_path(name);
+WriteReach& write_reach() {
+    static WriteReach reach = WriteReach::root;
+    return reach;
+}
+
+fs::path canonical_or_same(const fs::path& path) {
+    std::error_code error;
+    fs::path canonical = fs::canonical(path, error);
+    return error ? path : canonical;
+}
+
+bool lies_below(const fs::path& file, const fs::path& directory) {
+    const fs::path relative = file.lexically_relative(directory);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+/// Whether a link at `path` may be followed to `target`, which exists.
+bool may_follow(const fs::path& path, const fs::path& target) {
+    if (write_reach() == WriteReach::anywhere) {
+        return true;
+    }
+    struct stat status {};
+    const bool is_device =
+        ::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+    const fs::path holder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return !is_device && (lies_below(target, canonical_or_same(start_directory())) ||
+                          lies_below(target, canonical_or_same(holder)));
+}
+
+/// The file that a replacement of `name` writes: the one that a link leads to, so that the link is kept,
+/// unless the link may not be followed there. Then the link itself is replaced.
+fs::path destination(std::string_view name) {
+    const fs::path path = host_path(name);
     std::error_code error;
     fs::path target = fs::canonical(path, error);
-    return error ? path : target;
+    return !error && may_follow(path, target) ? target : path;
 }
 
 /// A new file beside an old one. Unless it is committed it disappears, and the old one stays.
 class Replacement {
 public:
-    explicit Replacement(std::string_view name) : name_(name), target_(link_target(name)) {
+    explicit Replacement(std::string_view name) : name_(name), target_(destination(name)) {
         struct stat old {};
-        const bool has_old = ::stat(target_.c_str(), &old) == 0;
-        if (has_old && !S_ISREG(old.st_mode)) {
+        const bool has_old = ::lstat(target_.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
+        if (has_old && !S_ISREG(old.st_mode) &&
+            (S_ISDIR(old.st_mode) || write_reach() == WriteReach::anywhere)) {
             // A device is written to, never replaced; a directory fails here.
             descriptor_ = open(target_, O_NONBLOCK);
             return;
         }
-        if (has_old) {
+        const bool keeps_mode = has_old && S_ISREG(old.st_mode);
+        if (keeps_mode) {
             // Renaming would override a write protection, which is the user's to lift.
             take_step(FileStep::open, name_, [&] { return ::access(target_.c_str(), W_OK); });
         }
@@ -73,7 +105,7 @@ public:
         ::unlink(beside.c_str());
         descriptor_ = open(beside, O_CREAT | O_EXCL);
         beside_ = std::move(beside);
-        if (has_old) {
+        if (keeps_mode) {
             ::fchmod(descriptor_, old.st_mode & ACCESSPERMS);  // not every file system has modes
         }
     }
@@ -185,6 +217,10 @@ std::string InputFile::read_text() {
 
 void InputFile::close() {
     close_descriptor(descriptor_, name_);
+}
+
+void set_write_reach(WriteReach reach) {
+    write_reach() = reach;
 }
 
 bool exists(std::string_view name) {

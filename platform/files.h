@@ -34,6 +34,19 @@ enum class Durability {
     program_failure,  ///< what the next run makes anew: not worth the wait for the disk
 };
 
+/// How far a replacement follows a symbolic link.
+enum class WriteReach {
+    /// The suite works in its root directory and never writes outside it. A link is followed into the root
+    /// and into the directory that holds the name (which may itself be linked); a link that leads anywhere
+    /// else, or to a device, is replaced as a link, and what it leads to stays as it was.
+    root,
+    /// For a program whose user names the file: links lead anywhere, and a device is written to.
+    anywhere,
+};
+
+/// For the whole process; `root` unless a `main` says otherwise.
+void set_write_reach(WriteReach reach);
+
 /// Whether anything has that name, readable or not.
 bool exists(std::string_view name);
 
@@ -44,6 +57,7 @@ std::string read_file(std::string_view name);
 std::string read_text_file(std::string_view name);
 
 /// Creates or replaces the file. Whichever step fails, it is wholly old or wholly new.
+/// A link is kept, and what it leads to replaced, as far as the write reach allows.
 void replace_file(std::string_view name, std::string_view bytes,
                   Durability durability = Durability::power_failure);
 void replace_text_file(std::string_view name, std::string_view text,

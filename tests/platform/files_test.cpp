@@ -95,6 +95,64 @@ TEST_F(Files, WhatIsNotAnOrdinaryFileIsNeitherReadNorReplaced) {
     EXPECT_THROW(read_file("FOLDER"), FileError);
     EXPECT_THROW(read_file("FULL"), FileError);
     EXPECT_THROW(replace_file("FOLDER", "x"), FileError);
+}
+
+struct PlantedLink {
+    std::string name;      ///< what is replaced
+    std::string leads_to;  ///< the link's own text
+    std::string written;   ///< the host file, from the root, that holds the new bytes afterwards
+    bool stays_link;
+};
+
+class Links : public Files {
+protected:
+    Links() {
+        root.write("../outside/profile", "old");
+        root.write("kept/real", "old");
+        root.write("../elsewhere/out/y.SUM", "old");
+        fs::create_directory_symlink("../elsewhere/out", "LINKED");
+    }
+    ~Links() override { set_write_reach(WriteReach::root); }
+
+    static void plant(const PlantedLink& link) {
+        fs::create_directories(fs::path("." / fs::path(link.name)).parent_path());
+        fs::create_symlink(link.leads_to, link.name);
+    }
+};
+
+TEST_F(Links, AreFollowedOnlyWhereTheSuiteWrites) {
+    const std::vector<PlantedLink> links = {
+        {"a.SCR", "kept/real", "kept/real", true},
+        {"OUTPUT/b.GEN", "../kept/real", "kept/real", true},
+        {"LINKED/z.SUM", "y.SUM", "../elsewhere/out/y.SUM", true},
+        {"OUTPUT/x.GEN", "../../outside/profile", "OUTPUT/x.GEN", false},
+        {"c.SCR", fs::absolute("../outside/profile").string(), "c.SCR", false},
+        {"PREFIXES.DAT", "/dev/full", "PREFIXES.DAT", false},
+        {"RUNINFO", "/dev/null", "RUNINFO", false},
+    };
+    for (const PlantedLink& link : links) {
+        SCOPED_TRACE(link.name);
+        plant(link);
+        replace_file(link.name, "new");
+        EXPECT_EQ(root.read(link.written), "new");
+        EXPECT_EQ(fs::is_symlink(link.name), link.stays_link);
+        root.write("kept/real", "old");
+    }
+    EXPECT_EQ(root.read("../outside/profile"), "old");
+
+    replace_file("LINKED\\NEW.SUM", "new");
+    EXPECT_EQ(root.read("../elsewhere/out/NEW.SUM"), "new");
+    EXPECT_TRUE(fs::is_symlink("LINKED"));
+}
+
+TEST_F(Links, LeadAnywhereForAProgramWhoseUserNamesTheFile) {
+    set_write_reach(WriteReach::anywhere);
+    plant({"OUTPUT/x.GEN", "../../outside/profile", "", true});
+    replace_file("OUTPUT/x.GEN", "new");
+    EXPECT_EQ(root.read("../outside/profile"), "new");
+    EXPECT_TRUE(fs::is_symlink("OUTPUT/x.GEN"));
+
+    plant({"FULL", "/dev/full", "", true});
     EXPECT_THAT([] { replace_file("FULL", "x"); },
                 testing::ThrowsMessage<FileError>("cannot write FULL: No space left on device"));
 }

@@ -72,6 +72,18 @@ TEST_F(Horvik, SaysWhatIsWrongWithAFileAndFails) {
     EXPECT_FALSE(root.has("SITE.WND"));
 }
 
+TEST_F(Horvik, WritesThroughALinkWhereverItLeads) {
+    root.write("../shared/SITE.WND", "old");
+    std::filesystem::create_symlink("../shared/SITE.WND", "SITE.WND");
+    type_names("GREENSBO.STR", "SITE.WND");
+    terminal.press(ENTER);
+    ASSERT_TRUE(terminal.shows("OVERWRITE IT"));
+    terminal.press("Y", ENTER);
+    EXPECT_EQ(terminal.exit_status(), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink("SITE.WND"));
+    EXPECT_THAT(root.read("../shared/SITE.WND"), testing::StartsWith("\x01\x02\x03\r\n"));
+}
+
 TEST_F(Horvik, CtrlCAborts) {
     type_names("GREENSBO.STR", "SITE.WND");
     terminal.press(CTRL_BREAK);
