@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "formats/report_files.h"
 #include "formats/run_control.h"
 #include "records/batch_program.h"
 #include "tabulator/error_file.h"
@@ -34,7 +35,9 @@ void tabulate(ErrorFile& messages) {
     reports.push_back(write_summary_report(assessment, results, messages));
     reports.push_back(WRITE_SYNOPSIS_REPORT(assessment, results, front_page, messages));
 
-    // Only now, when no input can fail any more, do the last run's reports give way.
+    // Only now, when no input can fail any more, do the last run's reports give way: all three, so that a
+    // FAC that this run does not ask for goes too, and a run that fails in the middle leaves none of them.
+    formats::remove_talmek_reports(run.texts.DATASET_FILE);
     for (Report& report : reports) {
         report.close();
     }

@@ -1,5 +1,6 @@
 // TRAVEX: from the releases of a run to the activity in the air, on the ground and in the food around the
 // site.
+#include "formats/report_files.h"
 #include "formats/run_control.h"
 #include "records/batch_program.h"
 #include "transport/input/read_run.h"
@@ -14,7 +15,10 @@ int main() {
         const AirResults air = CONCEN(run);
         const Exposures exposures = DOSEN(run, air.grids);
 
-        // Only now is a file touched, so a run that fails on its input leaves the old results whole.
+        // Only now is a file touched, so a run that fails on its input leaves the old results whole. Then
+        // the old reports go, TALMEK's too, so that every report that is left comes from this run, even
+        // when the disk fills up, TRAVEX is killed, TALMEK fails or the run no longer asks for CON or CHI.
+        formats::remove_all_reports(run.input.texts.DATASET_FILE);
         write_general_report(run, exposures);
         write_weather_report(run);
         if (run.input.CONC_TABLE) {

@@ -81,6 +81,13 @@ TEST(Talmek, AGoodRunSaysNothingEmptiesTheErrorFileAndUsesUpTheFrontPage) {
     EXPECT_FALSE(site.root.has("SYNOP.TMP"));
 }
 
+TEST(Talmek, ARunWithoutTheFactorReportLeavesNoOldOne) {
+    const Site site;
+    site.put(INPUT, 34, 11, "F");
+    EXPECT_EQ(site.run(), 0);
+    EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.SUM", "a.SYN"));
+}
+
 TEST(Talmek, RefusesBadParameters) {
     const struct {
         std::string group, assignments, message;

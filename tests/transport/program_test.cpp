@@ -21,6 +21,7 @@ class Site : public test_support::WorkedCase {
 public:
     Site() : WorkedCase("population-buoyant-chains", "TRAVEX") {
         root.write("OUTPUT/a.GEN", "old");
+        root.write("OUTPUT/a.SYN", "old");
         root.write("TRAVEX.TMP", "old");
     }
 
@@ -29,7 +30,7 @@ public:
         EXPECT_EQ(run(), 1);
         EXPECT_THAT(root.read("said"), HasSubstr(message));
         EXPECT_EQ(root.read("RUNINFO"), "-1\r\n");
-        EXPECT_THAT(root.names("OUTPUT"), ElementsAre("a.GEN"));
+        EXPECT_THAT(root.names("OUTPUT"), ElementsAre("a.GEN", "a.SYN"));
         EXPECT_EQ(root.read("OUTPUT/a.GEN"), "old");
         EXPECT_EQ(root.read("TRAVEX.TMP"), "old");
     }
@@ -41,6 +42,29 @@ TEST(Travex, WritesTheReportsThatAreAskedForAndSaysNothing) {
     EXPECT_EQ(site.root.read("said"), "");
     EXPECT_EQ(site.root.read("RUNINFO"), "1\r\n");
     EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.CHI", "a.GEN", "a.WEA"));
+}
+
+TEST(Travex, LeavesNoReportOfAnEarlierRunOfTheDataset) {
+    const Site site;
+    for (const char* name : {"a.CON", "a.CHI", "a.WEA", "a.FAC", "a.SUM", "b.SUM"}) {
+        site.root.write(std::string("OUTPUT/") + name, "old");
+    }
+    EXPECT_EQ(site.run(), 0);
+    EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.CHI", "a.GEN", "a.WEA", "b.SUM"));
+    EXPECT_NE(site.root.read("OUTPUT/a.CHI"), "old");
+}
+
+TEST(Travex, AFailureAfterTheFirstReportLeavesOnlyReportsOfThisRun) {
+    const Site site;
+    site.root.write("OUTPUT/a.SUM", "old");
+    site.root.write("OUTPUT/a.CON", "old");
+    std::filesystem::remove("TRAVEX.TMP");
+    site.root.make_directory("TRAVEX.TMP");
+    EXPECT_EQ(site.run(), 1);
+    EXPECT_THAT(site.root.read("said"), HasSubstr("TRAVEX.TMP"));
+    EXPECT_EQ(site.root.read("RUNINFO"), "-1\r\n");
+    EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.CHI", "a.GEN", "a.WEA"));
+    EXPECT_NE(site.root.read("OUTPUT/a.GEN"), "old");
 }
 
 TEST(Travex, AnIndividualRunWithoutDistancesNeedsNoPopulationFile) {

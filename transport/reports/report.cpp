@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "formats/report_files.h"
 #include "formats/run_titles.h"
 
 namespace transport {
@@ -10,8 +11,9 @@ namespace {
 
 constexpr int REPORT_UNIT = 51;
 
+/// By TRAVEX's own rule, which is not TALMEK's (see formats/report_files.h).
 std::string REPORT_FILE_NAME(const ReportKind& kind, const formats::RunTexts& texts) {
-    return std::string("OUTPUT\\").append(texts.DATASET_FILE.trimmed()).append(kind.extension);
+    return formats::travex_report_name(texts.DATASET_FILE, kind.extension);
 }
 
 }  // namespace
