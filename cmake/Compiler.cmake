@@ -7,7 +7,12 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror)
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow)
+# Off by default: a compiler newer than the ones ./check builds with may warn where they do not, and a
+# maintainer's first build should not stop there.
+if(KESTA_WARNINGS_AS_ERRORS)
+    add_compile_options(-Werror)
+endif()
 # Designated initialisers leave out the members whose defaults are right.
 add_compile_options(-Wno-missing-field-initializers)
 # A result must not depend on whether the processor can fuse a multiplication with an addition.

@@ -32,6 +32,21 @@ build() {
     configure "$@" && cmake --build "$1" --parallel "$(nproc)"
 }
 
+# build_with COMPILER DIRECTORY [CMAKE OPTION...]: builds one build tree with that C++ compiler. A tree that
+# another compiler made is configured afresh: CMake would drop the options given along with the change.
+build_with() {
+    local compiler cached
+    compiler=$(command -v "$1") || return
+    shift
+    cached=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$1/CMakeCache.txt" 2>/dev/null) || true
+    if [[ -n $cached && $(realpath "$cached") == $(realpath "$compiler") ]]; then
+        build "$@"
+    else
+        rm -rf "$1/CMakeCache.txt" "$1/CMakeFiles"
+        build "$@" -DCMAKE_CXX_COMPILER="$compiler"
+    fi
+}
+
 # build_release: the programs as users get them, in build/bin.
 build_release() {
     build build -DBUILD_TESTING=OFF

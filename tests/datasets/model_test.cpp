@@ -47,7 +47,7 @@ TEST(Catalogue, ADamagedRecordTellsWhichItemIsAtFault) {
         {"H-3      D 1 2 65 4 1 6 7 8 1 .1 nan", 16},
     };
     for (const auto& [record, code] : cases) {
-        EXPECT_THAT([&] { Catalogue(record + "\n7 7 7\n").read_catalogue_record(0); },
+        EXPECT_THAT([&text = record] { Catalogue(text + "\n7 7 7\n").read_catalogue_record(0); },
                     testing::Throws<CatalogueError>(testing::Property(&CatalogueError::code, code)))
             << record;
     }

@@ -8,20 +8,21 @@
 void fuzz::try_input(Choices& choices) {
     platform::KeyDecoder decoder;
     int spare_bytes = 0;
-    std::optional<platform::Key> last;
+    // No key has the code 0 (a promise below), so 0 is "none yet".
+    platform::Key last = 0;
     const auto feed = [&](char byte) {
         decoder.feed(byte);
         ++spare_bytes;
         while (const std::optional<platform::Key> key = decoder.take_key()) {
             promise(--spare_bytes >= 0, "more keys than bytes");
             promise(*key != 0, "a key without a code");
-            last = key;
+            last = *key;
         }
     };
     while (!choices.used_up()) {
         feed(static_cast<char>(choices.byte()));
     }
-    last.reset();
+    last = 0;
     feed('\r');
     promise(last == platform::key::ENTER && !decoder.patience(), "Enter was swallowed");
 }
