@@ -1,4 +1,6 @@
-# Each folder is one library, so that an include against the arrows fails to link.
+# Each folder is one library, and its USES are the arrows of docs/architecture.md. A wrong include still
+# compiles and links, since every library finds every header: scripts/arrows, which ./check runs, reads
+# the arrows from these USES and refuses it.
 
 # kesta_library(<name> [USES <library>...]): every source in and below this folder but the main files.
 function(kesta_library name)

@@ -1,0 +1,2 @@
+// Points back up, against the arrows.
+#include "middle/middle.h"
