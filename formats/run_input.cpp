@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "formats/bad_input.h"
 #include "platform/ascii.h"
@@ -142,10 +143,11 @@ void read_chain_records(Reader& file, Nuclide& nuclide, int NNUC) {
     require_within(RUN_INPUT_FILE, "IAN" + of_nuclide, nuclide.IAN, 0, NNUC);
 }
 
-}  // namespace
+int unit_of(ReadFor program) {
+    return program == ReadFor::TRAVEX ? TRAVEX_UNIT : TALMEK_UNIT;
+}
 
-RunInput read_run_input(ReadFor program) {
-    Reader file(program == ReadFor::TRAVEX ? TRAVEX_UNIT : TALMEK_UNIT, RUN_INPUT_FILE);
+RunInput read_all(Reader& file, ReadFor program) {
     RunInput run{.texts = read_texts(file, program)};
     read_switches_and_distances(file, program, run);
     file.read("(5X,I5,2E10.3)"_layout, run.LID_HEIGHT, run.TEMPERATURE, run.PRECIPITATION);
@@ -158,6 +160,18 @@ RunInput read_run_input(ReadFor program) {
         }
     }
     return run;
+}
+
+}  // namespace
+
+RunInput read_run_input(ReadFor program) {
+    Reader file(unit_of(program), RUN_INPUT_FILE);
+    return read_all(file, program);
+}
+
+RunInput read_run_input(ReadFor program, std::string text) {
+    Reader file(unit_of(program), RUN_INPUT_FILE, std::move(text));
+    return read_all(file, program);
 }
 
 }  // namespace formats

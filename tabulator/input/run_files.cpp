@@ -8,6 +8,7 @@
 
 #include "formats/bad_input.h"
 #include "formats/file_names.h"
+#include "formats/run_input_rules.h"
 #include "records/reader.h"
 #include "tabulator/input/factor_database.h"
 
@@ -172,10 +173,7 @@ std::vector<TableRequest> read_table_requests(Reader& file, std::string_view gro
 
 formats::RunInput READ_INPUT() {
     formats::RunInput run = formats::read_run_input(formats::ReadFor::TALMEK);
-    if (run.DIST.empty()) {
-        throw BadInput(formats::RUN_INPUT_FILE, "NDIST", 0,
-                       "be at least 1: the dataset has no distances (see its RUN INFORMATION screen)");
-    }
+    formats::refuse_bad_value(formats::first_bad_tabulation_value(run), run);
     return run;
 }
 

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "formats/intermediate_file.h"
+#include "formats/run_input_rules.h"
 #include "transport/input/default_file.h"
 #include "transport/input/value_check.h"
 #include "transport/model/plume_rise.h"
 
 namespace transport {
 namespace {
-
-using formats::RUN_INPUT_FILE;
 
 /// As people count: from 1.
 std::string number(std::size_t index) {
@@ -21,74 +20,10 @@ std::string of_class(Stability stability) {
     return std::string(" of class ") + static_cast<char>('A' + index(stability));
 }
 
-void check_source(const formats::Source& source, std::size_t s) {
-    const ValueCheck check(RUN_INPUT_FILE, " of source " + number(s));
-    check.not_negative("HEIGHT", source.HEIGHT);
-    check.not_negative("DIAMETER", source.DIAMETER);
-    check.not_negative("SOURCE_AREA", source.SOURCE_AREA);
-    check.not_negative("EXIT_VELOCITY", source.EXIT_VELOCITY);
-    check.not_negative("HEAT_RELEASE", source.HEAT_RELEASE);
-}
-
-void check_nuclide(const formats::Nuclide& nuclide) {
-    const ValueCheck check(RUN_INPUT_FILE, " of " + std::string(nuclide.NUC_NAME.trimmed()));
-    check.not_negative("PARTICLE_SIZE", nuclide.PARTICLE_SIZE);
-    check.not_negative("GI_INH", nuclide.GI_INH);
-    check.not_negative("GI_ING", nuclide.GI_ING);
-    check.not_negative("SURFACE_DECAY", nuclide.SURFACE_DECAY);
-    for (std::size_t s = 0; s < nuclide.RELEASE_RATE.size(); ++s) {
-        check.not_negative("RELEASE_RATE(" + number(s) + ")", nuclide.RELEASE_RATE[s]);
-    }
-    check.not_negative("SC", nuclide.SC);
-    check.not_negative("VD", nuclide.VD);
-    check.not_negative("VG", nuclide.VG);
-    for (std::size_t i = 0; i < nuclide.parents.size(); ++i) {
-        check.not_negative("F" + number(i), nuclide.parents[i].ingrowth_factor);
-    }
-}
-
-void check_fractions(const formats::FoodFractions& fractions, const std::string& food) {
-    const ValueCheck check(RUN_INPUT_FILE, " of " + food);
-    check.not_negative("FRAC_HOME", fractions.FRAC_HOME);
-    check.not_negative("FRAC_AREA", fractions.FRAC_AREA);
-    check.not_negative("FRAC_IMPORTED", fractions.FRAC_IMPORTED);
-}
-
-void check_food(const formats::FoodData& food) {
-    check_fractions(food.vegetables, "vegetables");
-    check_fractions(food.milk, "milk");
-    check_fractions(food.meat, "meat");
-    const ValueCheck check(RUN_INPUT_FILE);
-    check.not_negative("BEEF_DENSITY", food.BEEF_DENSITY);
-    check.not_negative("MILK_DENSITY", food.MILK_DENSITY);
-    check.not_negative("VEG_FRACTION", food.VEG_FRACTION);
-}
-
 }  // namespace
 
 void check_run_input(const formats::RunInput& input) {
-    const ValueCheck check(RUN_INPUT_FILE);
-    for (std::size_t ring = 0; ring < input.DIST.size(); ++ring) {
-        check.positive("DIST(" + number(ring) + ")", input.DIST[ring]);
-    }
-    // A new user's mistake, for KESTA writes 0 for a blank field.
-    check.require(input.LID_HEIGHT > 0, "LID_HEIGHT", input.LID_HEIGHT,
-                  "be above 0: enter the height of lid on the METEOROLOGICAL DATA screen");
-    check.positive("TEMPERATURE", input.TEMPERATURE);
-    check.not_negative("PRECIPITATION", input.PRECIPITATION);
-    for (std::size_t s = 0; s < input.sources.size(); ++s) {
-        check_source(input.sources[s], s);
-    }
-    for (const Stability stability : STABILITY_CLASSES) {
-        check.not_negative("FIXED_RISE" + of_class(stability), input.FIXED_RISE[index(stability)]);
-    }
-    const bool is_radon_alone = input.NNUC() == 1 && input.nuclides.front().NUC_NAME == formats::RADON;
-    check.require(!input.RADON_RUN || is_radon_alone, "RADON_RUN", 1,
-                  "be 0 unless RN-222 is the only nuclide");
-    for (const formats::Nuclide& nuclide : input.nuclides) {
-        check_nuclide(nuclide);
-    }
-    check_food(input.food);
+    formats::refuse_bad_value(formats::first_bad_transport_value(input), input);
 }
 
 void check_wind(std::string_view file, const formats::WindStatistics<float>& wind) {

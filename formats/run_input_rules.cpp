@@ -1,0 +1,187 @@
+#include "formats/run_input_rules.h"
+
+#include <array>
+
+#include "formats/bad_input.h"
+#include "formats/intermediate_file.h"
+
+namespace formats {
+namespace {
+
+constexpr std::array<std::string_view, 27> ITEM_NAMES = {
+    "DIST",
+    "NDIST",
+    "LID_HEIGHT",
+    "TEMPERATURE",
+    "PRECIPITATION",
+    "HEIGHT",
+    "DIAMETER",
+    "SOURCE_AREA",
+    "EXIT_VELOCITY",
+    "HEAT_RELEASE",
+    "FIXED_RISE",
+    "RADON_RUN",
+    "PARTICLE_SIZE",
+    "GI_INH",
+    "GI_ING",
+    "SURFACE_DECAY",
+    "RELEASE_RATE",
+    "SC",
+    "VD",
+    "VG",
+    "F",
+    "FRAC_HOME",
+    "FRAC_AREA",
+    "FRAC_IMPORTED",
+    "BEEF_DENSITY",
+    "MILK_DENSITY",
+    "VEG_FRACTION",
+};
+
+constexpr std::array<std::string_view, 3> FOOD_NAMES = {"vegetables", "milk", "meat"};
+
+/// Keeps the first value that breaks its rule.
+class Rules {
+public:
+    /// The items that follow are of this nuclide.
+    void of_nuclide(int nuclide) { nuclide_ = nuclide; }
+
+    void not_negative(RunItem item, double value, int index = 0) {
+        require(value >= 0, item, value, "not be negative", index);
+    }
+
+    void positive(RunItem item, double value, int index = 0) {
+        require(value > 0, item, value, "be above 0", index);
+    }
+
+    void require(bool is_good, RunItem item, double value, std::string_view rule, int index = 0,
+                 std::string_view advice = {}) {
+        if (!is_good && !first_) {
+            first_ = BadRunValue{item, index, nuclide_, value, rule, advice};
+        }
+    }
+
+    const std::optional<BadRunValue>& first() const { return first_; }
+
+private:
+    int nuclide_ = 0;
+    std::optional<BadRunValue> first_;
+};
+
+void check_sources(Rules& rules, const RunInput& input) {
+    for (int s = 0; s < input.NSRC(); ++s) {
+        const Source& source = input.sources[s];
+        rules.not_negative(RunItem::HEIGHT, source.HEIGHT, s);
+        rules.not_negative(RunItem::DIAMETER, source.DIAMETER, s);
+        rules.not_negative(RunItem::SOURCE_AREA, source.SOURCE_AREA, s);
+        rules.not_negative(RunItem::EXIT_VELOCITY, source.EXIT_VELOCITY, s);
+        rules.not_negative(RunItem::HEAT_RELEASE, source.HEAT_RELEASE, s);
+    }
+    for (int c = 0; c < NUM_STABILITY_CLASSES; ++c) {
+        rules.not_negative(RunItem::FIXED_RISE, input.FIXED_RISE[c], c);
+    }
+}
+
+void check_nuclide(Rules& rules, const Nuclide& nuclide) {
+    rules.not_negative(RunItem::PARTICLE_SIZE, nuclide.PARTICLE_SIZE);
+    rules.not_negative(RunItem::GI_INH, nuclide.GI_INH);
+    rules.not_negative(RunItem::GI_ING, nuclide.GI_ING);
+    rules.not_negative(RunItem::SURFACE_DECAY, nuclide.SURFACE_DECAY);
+    for (std::size_t s = 0; s < nuclide.RELEASE_RATE.size(); ++s) {
+        rules.not_negative(RunItem::RELEASE_RATE, nuclide.RELEASE_RATE[s], static_cast<int>(s));
+    }
+    rules.not_negative(RunItem::SC, nuclide.SC);
+    rules.not_negative(RunItem::VD, nuclide.VD);
+    rules.not_negative(RunItem::VG, nuclide.VG);
+    for (int i = 0; i < MAX_PARENTS; ++i) {
+        rules.not_negative(RunItem::F, nuclide.parents[i].ingrowth_factor, i);
+    }
+}
+
+void check_food(Rules& rules, const FoodData& food) {
+    const std::array<const FoodFractions*, FOOD_NAMES.size()> foods = {&food.vegetables, &food.milk,
+                                                                       &food.meat};
+    for (int f = 0; f < std::ssize(foods); ++f) {
+        rules.not_negative(RunItem::FRAC_HOME, foods[f]->FRAC_HOME, f);
+        rules.not_negative(RunItem::FRAC_AREA, foods[f]->FRAC_AREA, f);
+        rules.not_negative(RunItem::FRAC_IMPORTED, foods[f]->FRAC_IMPORTED, f);
+    }
+    rules.not_negative(RunItem::BEEF_DENSITY, food.BEEF_DENSITY);
+    rules.not_negative(RunItem::MILK_DENSITY, food.MILK_DENSITY);
+    rules.not_negative(RunItem::VEG_FRACTION, food.VEG_FRACTION);
+}
+
+std::string number(int index) {
+    return std::to_string(index + 1);
+}
+
+}  // namespace
+
+std::optional<BadRunValue> first_bad_transport_value(const RunInput& input) {
+    Rules rules;
+    for (int ring = 0; ring < input.NDIST(); ++ring) {
+        rules.positive(RunItem::DIST, input.DIST[ring], ring);
+    }
+    // A new user's mistake, for KESTA writes 0 for a blank field.
+    rules.require(input.LID_HEIGHT > 0, RunItem::LID_HEIGHT, input.LID_HEIGHT, "be above 0", 0,
+                  "enter the height of lid on the METEOROLOGICAL DATA screen");
+    rules.positive(RunItem::TEMPERATURE, input.TEMPERATURE);
+    rules.not_negative(RunItem::PRECIPITATION, input.PRECIPITATION);
+    check_sources(rules, input);
+    const bool is_radon_alone = input.NNUC() == 1 && input.nuclides.front().NUC_NAME == RADON;
+    rules.require(!input.RADON_RUN || is_radon_alone, RunItem::RADON_RUN, 1,
+                  "be 0 unless RN-222 is the only nuclide");
+    for (int n = 0; n < input.NNUC(); ++n) {
+        rules.of_nuclide(n);
+        check_nuclide(rules, input.nuclides[n]);
+    }
+    check_food(rules, input.food);
+    return rules.first();
+}
+
+std::optional<BadRunValue> first_bad_tabulation_value(const RunInput& input) {
+    Rules rules;
+    rules.require(input.NDIST() > 0, RunItem::NDIST, input.NDIST(), "be at least 1", 0,
+                  "the dataset has no distances (see its RUN INFORMATION screen)");
+    return rules.first();
+}
+
+std::string item_name(const BadRunValue& bad, const RunInput& input) {
+    std::string name(ITEM_NAMES.at(static_cast<std::size_t>(bad.item)));
+    const auto of_nuclide = [&] {
+        return " of " + std::string(input.nuclides.at(bad.nuclide).NUC_NAME.trimmed());
+    };
+    switch (bad.item) {
+        case RunItem::DIST: return name + "(" + number(bad.index) + ")";
+        case RunItem::HEIGHT:
+        case RunItem::DIAMETER:
+        case RunItem::SOURCE_AREA:
+        case RunItem::EXIT_VELOCITY:
+        case RunItem::HEAT_RELEASE: return name + " of source " + number(bad.index);
+        case RunItem::FIXED_RISE: return name + " of class " + static_cast<char>('A' + bad.index);
+        case RunItem::PARTICLE_SIZE:
+        case RunItem::GI_INH:
+        case RunItem::GI_ING:
+        case RunItem::SURFACE_DECAY:
+        case RunItem::SC:
+        case RunItem::VD:
+        case RunItem::VG: return name + of_nuclide();
+        case RunItem::RELEASE_RATE: return name + "(" + number(bad.index) + ")" + of_nuclide();
+        case RunItem::F: return name + number(bad.index) + of_nuclide();
+        case RunItem::FRAC_HOME:
+        case RunItem::FRAC_AREA:
+        case RunItem::FRAC_IMPORTED: return name + " of " + std::string(FOOD_NAMES.at(bad.index));
+        default: return name;
+    }
+}
+
+void refuse_bad_value(const std::optional<BadRunValue>& bad, const RunInput& input) {
+    if (bad) {
+        const std::string rule = bad->advice.empty()
+                                     ? std::string(bad->rule)
+                                     : std::string(bad->rule) + ": " + std::string(bad->advice);
+        throw BadInput(RUN_INPUT_FILE, item_name(*bad, input), bad->value, rule);
+    }
+}
+
+}  // namespace formats

@@ -1,0 +1,70 @@
+// What the values of a run input must be for an assessment to be made of them. TRAVEX and TALMEK stop on a
+// run input that breaks one of these rules, and KESTA refuses to execute a dataset that would give one, so
+// that the rules are stated here alone.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "formats/run_input.h"
+
+namespace formats {
+
+/// The items of INPUT.DAT that have a rule, by their names there.
+enum class RunItem {
+    DIST,
+    NDIST,
+    LID_HEIGHT,
+    TEMPERATURE,
+    PRECIPITATION,
+    HEIGHT,
+    DIAMETER,
+    SOURCE_AREA,
+    EXIT_VELOCITY,
+    HEAT_RELEASE,
+    FIXED_RISE,
+    RADON_RUN,
+    PARTICLE_SIZE,
+    GI_INH,
+    GI_ING,
+    SURFACE_DECAY,
+    RELEASE_RATE,
+    SC,
+    VD,
+    VG,
+    F,
+    FRAC_HOME,
+    FRAC_AREA,
+    FRAC_IMPORTED,
+    BEEF_DENSITY,
+    MILK_DENSITY,
+    VEG_FRACTION,
+};
+
+/// A value that breaks its rule.
+struct BadRunValue {
+    RunItem item = RunItem::DIST;
+    /// From 0: the distance, source, Pasquill class, parent or food (vegetables, milk, meat) that the item is
+    /// of, where it is of one.
+    int index = 0;
+    /// From 0: the nuclide that the item is of, where it is of one.
+    int nuclide = 0;
+    double value = 0;
+    std::string_view rule;    ///< completes "but must ..."
+    std::string_view advice;  ///< where to mend it, for whoever reads INPUT.DAT's names; may be empty
+};
+
+/// The first value, in the order of the file, with which TRAVEX can make no assessment.
+std::optional<BadRunValue> first_bad_transport_value(const RunInput& input);
+
+/// The same for TALMEK, which has fewer items, but needs a distance.
+std::optional<BadRunValue> first_bad_tabulation_value(const RunInput& input);
+
+/// Its name in INPUT.DAT, such as "HEIGHT of source 2" or "RELEASE_RATE(3) of H-3".
+std::string item_name(const BadRunValue& bad, const RunInput& input);
+
+/// Throws BadInput for the first bad value, if there is one.
+void refuse_bad_value(const std::optional<BadRunValue>& bad, const RunInput& input);
+
+}  // namespace formats
