@@ -268,6 +268,13 @@ void show_cannot_execute(std::string_view name, RunType run_type) {
     give_up_execution();
 }
 
+void show_bad_field(const BadField& bad) {
+    const std::string screen = "On the " + std::string(bad.screen) + " screen,";
+    warn(error_box(7, 17), {"", yellow("Execution aborted."), "", std::string_view(screen), yellow(bad.field),
+                            std::string_view(bad.fault), "", TO_MAIN_MENU, ""});
+    give_up_execution();
+}
+
 void show_population_file_not_found(std::string_view file) {
     show_file_not_found("Population file", without_trailing_blanks(file));
 }

@@ -6,7 +6,10 @@
 #include "datasets/storage/file_names.h"
 #include "datasets/storage/input_file.h"
 #include "datasets/storage/population_rings.h"
+#include "datasets/storage/run_values.h"
+#include "formats/bad_input.h"
 #include "platform/files.h"
+#include "records/failure.h"
 #include "toolkit/dates.h"
 #include "toolkit/error_boxes.h"
 #include "toolkit/files.h"
@@ -53,6 +56,24 @@ bool wind_file_is_there(const FileStem& wind_file) {
     return true;
 }
 
+/// Whether TRAVEX and TALMEK would take the values of INPUT.DAT, so that the run cannot stop on one.
+bool values_can_run(const std::string& input_text) {
+    std::optional<BadField> bad;
+    try {
+        bad = first_bad_field(input_text);
+    } catch (const records::Failure&) {
+        show_dataset_read_error();  // a text in a number's field, from a dataset file not made here
+        return false;
+    } catch (const formats::BadInput&) {
+        show_dataset_read_error();
+        return false;
+    }
+    if (bad) {
+        show_bad_field(*bad);
+    }
+    return !bad;
+}
+
 bool write_input_file(const Root& root, std::string_view file, Dataset dataset) {
     if (!can_execute(dataset)) {
         show_cannot_execute(dataset.name.padded(), dataset.run.type);
@@ -67,8 +88,13 @@ bool write_input_file(const Root& root, std::string_view file, Dataset dataset) 
                   [&] { return wind_file_is_there(dataset.weather.wind_file); })) {
         return false;
     }
-    return toolkit::guard_files(
-        [&] { save_input_file(dataset, file, toolkit::long_date_time_text(platform::now())); });
+    const std::string run_date = toolkit::long_date_time_text(platform::now());
+    std::optional<std::string> text;
+    if (!toolkit::guard_files([&] { text = input_file_text(dataset, file, run_date); }) ||
+        !values_can_run(*text)) {
+        return false;
+    }
+    return toolkit::guard_files([&] { save_input_file(dataset, file, run_date); });
 }
 
 }  // namespace

@@ -215,6 +215,47 @@ TEST_F(Execute, NeedsItsWindAndPopulationFiles) {
     expect_no_run(population, sees(AllOf(Shows("Population file"), Shows("not found!"))), SPACE);
 }
 
+TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
+    const struct {
+        void (*change)(Dataset&);
+        std::string screen, field, fault;
+    } cases[] = {
+        {[](Dataset& d) { d.weather.lid_height = "0"; }, "METEOROLOGICAL DATA", "Height of lid",
+         "is 0, but must be above 0."},
+        {[](Dataset& d) { d.weather.temperature = "-300."; }, "METEOROLOGICAL DATA",
+         "Annual ambient temperature", "is -300, but must be above -273.16."},
+        {[](Dataset& d) { d.sources.count = 2, d.sources.height[1] = "-7.5"; }, "SOURCE DATA",
+         "Height of source 2", "is -7.5, but must not be negative."},
+        {[](Dataset& d) { d.sources.type = SourceType::area, d.sources.diameter_or_area[0] = "-1."; },
+         "SOURCE DATA", "Area of source 1", "is -1, but must not be negative."},
+        {[](Dataset& d) { d.sources.plume_rise = PlumeRiseType::fixed, d.sources.fixed_rise[6] = "-2."; },
+         "SOURCE DATA", "Plume rise of category G", "is -2, but must not be negative."},
+        {[](Dataset& d) { d.nuclides[0].release_rate[0] = "-1.e-3"; }, "RELEASE DATA",
+         "Release rate of H-3 from source 1", "is -0.001, but must not be negative."},
+        {[](Dataset& d) {
+             d.agriculture.food_source = FoodSource::entered;
+             d.agriculture.entered_fractions = {{{"1.", "", ""}, {"-.5", "1.5", ""}, {"", "", "1."}}};
+         },
+         "AGRICULTURAL DATA", "Milk fraction home produced", "is -0.5, but must not be negative."},
+        {[](Dataset& d) { d.agriculture.milk_density = "-3."; }, "AGRICULTURAL DATA", "Milk cattle density",
+         "is -3, but must not be negative."},
+        {[](Dataset& d) { d.run.distances = {}; }, "RUN INFORMATION", "Distances (m)",
+         "are all blank, but one is needed."},
+    };
+    for (const auto& c : cases) {
+        Dataset dataset = runnable_dataset();
+        c.change(dataset);
+        expect_no_run(dataset,
+                      sees(AllOf(Shows("Execution aborted."), Shows("On the " + c.screen + " screen,"),
+                                 Shows(c.field), Shows(c.fault))),
+                      SPACE);
+        EXPECT_THAT(screen(), Shows("Returning to"));
+    }
+    Dataset from_elsewhere = runnable_dataset();
+    from_elsewhere.sources.height[0] = "1.2.3";
+    expect_no_run(from_elsewhere, sees(Shows("dataset file.")), SPACE);
+}
+
 TEST_F(Execute, AnInputFileThatCannotBeWrittenStartsNoRun) {
     const auto box = sees(AllOf(Shows("FILE ERROR!"), Shows("INPUT.DAT")));
     for (const FileStep step : {FileStep::open, FileStep::write, FileStep::close, FileStep::rename}) {

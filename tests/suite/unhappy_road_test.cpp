@@ -70,11 +70,10 @@ TEST_F(UnhappyRoad, NoDistances) {
     saved_datasets["town.SCR"] = root.read("DATASETS/town.SCR");
 
     user.execute("Example town");
-    user.see(TALMEK_FAILED);
-    const std::string advice = "the dataset has no distances (see its RUN INFORMATION screen)";
-    user.see_message(advice);
-    EXPECT_THAT(root.read("ERROR.FIL"), HasSubstr(advice));
-    EXPECT_FALSE(root.has("OUTPUT/town.SYN") || root.has("OUTPUT/town.SUM"));
+    user.see("On the RUN INFORMATION screen,");
+    user.see("Distances (m)");
+    user.see("are all blank, but one is needed.");
+    EXPECT_THAT(root.names("OUTPUT"), IsEmpty());
 
     user.terminal.press(SPACE);
     expect_example_to_run(user);
@@ -89,16 +88,16 @@ TEST_F(UnhappyRoad, ABlankLidHeight) {
 
     change_example(user, "Meteorological Data", UP, ALT_D);
     user.execute_again(STACK);
-    expect_end_with(user,
-                    "TRAVEX: bad input in INPUT.DAT: LID_HEIGHT is 0, but must be above 0: "
-                    "enter the height of lid on the METEOROLOGICAL DATA screen");
+    user.see("On the METEOROLOGICAL DATA screen,");
+    user.see("Height of lid");
+    user.see("is 0, but must be above 0.");
     EXPECT_EQ(root.files("OUTPUT"), old_reports);
 
+    user.terminal.press(SPACE);
+    change_example(user, "Meteorological Data", UP, "1000");
     std::filesystem::remove("OUTPUT/stack.SYN");
-    User advised;
-    change_example(advised, "Meteorological Data", UP, "1000");
-    expect_example_to_run(advised);
-    EXPECT_EQ(advised.quit(), 0);
+    expect_example_to_run(user);
+    EXPECT_EQ(user.quit(), 0);
 }
 
 TEST_F(UnhappyRoad, AMissingFileThatARunNeedsFirst) {
