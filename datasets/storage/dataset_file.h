@@ -37,7 +37,9 @@ struct DatasetSummary {
 };
 
 /// These two look only at the file's first words, and give nothing when those are missing. They cut a
-/// word that is too long, so that a damaged dataset can still be found and deleted.
+/// word that is too long, so that a damaged dataset can still be found and deleted. The name alone, which
+/// goes into files, gives nothing either when it holds a control character; the chooser shows one as a
+/// glyph.
 std::optional<DatasetSummary> read_dataset_summary(std::string_view text);
 std::optional<std::string> read_dataset_name(std::string_view text);
 

@@ -156,6 +156,19 @@ TEST_F(Chooser, ADamagedDatasetIsNeitherEditedNorExecutedButCanBeDeleted) {
     EXPECT_THAT(root.names("DATASETS"), IsEmpty());
 }
 
+TEST_F(Chooser, AControlCharacterDamagesADataset) {
+    Dataset dataset = runnable_dataset("Bell\a");
+    dataset.facility.name = "Works \x1b[2J";
+    store("a", dataset);
+    run("EXECUTE", ENTER, ENTER, sees(Shows("dataset file.")), SPACE);
+    EXPECT_EQ(run_control(), "0 3");
+    EXPECT_FALSE(root.has("INPUT.DAT"));
+    EXPECT_THAT(root.read("PREFIXES.DAT"), Not(HasSubstr("Bell")));
+
+    run("DELETE", ENTER, sees(Shows("Bell•")), ENTER, ENTER, SPACE, ESC);
+    EXPECT_THAT(root.names("DATASETS"), IsEmpty());
+}
+
 class Execute : public ProgramTest {
 protected:
     Execute() {

@@ -177,6 +177,26 @@ TEST(DatasetFile, ADamagedFileIsRefused) {
     }
 }
 
+TEST(DatasetFile, AControlCharacterInATextIsDamage) {
+    const std::string good = dataset_text(full_dataset());
+    // The name, the facility, the temperature, a nuclide's name, its scavenging and a release rate.
+    const int lines[] = {1, 3, 44, 85, 98, 116};
+    const std::string controls[] = {"\x1b", "\a", std::string(1, '\0'), "\x7f", "\x9b", "\x80"};
+    for (const std::string& control : controls) {
+        for (const int line : lines) {
+            EXPECT_THROW(parse_dataset(with_line(good, line, "1" + control + "2")), DatasetFormatError)
+                << line;
+        }
+        const std::string named = with_line(good, 1, "Mill" + control + "[2J");
+        EXPECT_EQ(read_dataset_name(named), std::nullopt);
+        EXPECT_EQ(read_dataset_summary(named)->name, "Mill" + control + "[2J");
+    }
+    // Letters of code page 437 from A0h on act on nothing.
+    EXPECT_NO_THROW(parse_dataset(with_line(good, 3,
+                                            "Espa\xa4"
+                                            "a")));
+}
+
 TEST(InputFile, EveryValueStandsInItsColumns) {
     EXPECT_EQ(input_file_text(full_dataset(), "ab.SCR", RUN_DATE),
               // 3456789|123456789|123456789|123456789|123456789|123456789|123456789|123456789|
