@@ -9,6 +9,7 @@
 #include "toolkit/console.h"
 #include "toolkit/error_boxes.h"
 #include "toolkit/files.h"
+#include "toolkit/keyboard.h"
 
 namespace toolkit {
 namespace {
@@ -31,8 +32,12 @@ bool load_colors() {
     }
     std::istringstream words(*text);
     if (std::string keyword; !(words >> keyword) || keyword != KEYWORD) {
+        // The next screen would wipe the line at once, so it stays until a key says that it was read.
+        flush_keyboard();
         console().release();
-        std::cout << "\nError in reading user color file.\n" << std::flush;
+        std::cout << "\nError in reading user color file.\nPress any key to continue..." << std::flush;
+        console().read_key_in_place();
+        std::cout << '\n' << std::flush;
         return false;
     }
     for (const auto color : COLORS_IN_FILE) {

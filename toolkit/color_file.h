@@ -5,7 +5,8 @@
 namespace toolkit {
 
 /// Tells whether the file was a colour file. From a number that cannot be read on, the scheme stays as it
-/// is. A failure shows its box; a wrong first word is reported on standard output.
+/// is. A failure shows its box; a wrong first word is reported on standard output, where the report waits
+/// for a key.
 bool load_colors();
 
 /// A failure shows its box and leaves the old file.

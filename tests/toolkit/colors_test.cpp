@@ -41,9 +41,11 @@ TEST_F(Colors, AMissingOrForeignFileChangesNothing) {
     console.press(sees(Shows("attempting to open file")), 'x');
     EXPECT_FALSE(load_colors());
     root.write("COLORS.USR", "colors 2 3 9");
+    console.press('x');
     ::testing::internal::CaptureStdout();
     EXPECT_FALSE(load_colors());
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "\nError in reading user color file.\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "\nError in reading user color file.\nPress any key to continue...\n");
     EXPECT_EQ(scheme, numbered(1, 5, 10));
 }
 
