@@ -75,21 +75,25 @@ Next execute(const Root& root) {
     return Next::end;
 }
 
-Next quit(std::ostream& out) {
+/// The farewell comes at the very end, after the last of the boxes, which would wipe it.
+Next quit() {
     set_run_status(formats::RUN_STATUS_END);
+    return Next::end;
+}
+
+void say_farewell(std::ostream& out) {
     platform::run_command(toolkit::console(), "cls");
     out << "Exiting KESTA-PC...\n";
     toolkit::print_time_stamp(out, platform::now());
     out.flush();
-    return Next::end;
 }
 
-Next act_on(OptionCode chosen, const Root& root, std::ostream& out) {
+Next act_on(OptionCode chosen, const Root& root) {
     switch (chosen) {
         case OptionCode::modify: return modify(root);
         case OptionCode::create: return create(root);
         case OptionCode::execute: return execute(root);
-        case OptionCode::quit: return quit(out);
+        case OptionCode::quit: return quit();
         case OptionCode::remove: select_dataset_to_delete(root); break;
         case OptionCode::print: select_dataset_to_print(root); break;
         case OptionCode::select_colors: toolkit::select_colors_screen(); break;
@@ -97,16 +101,22 @@ Next act_on(OptionCode chosen, const Root& root, std::ostream& out) {
     return Next::main_menu;
 }
 
-/// Gives the code for OPTION.
-OptionCode run_main_menu(OptionCode option_code, const Root& root, std::ostream& out) {
+/// How KESTA ends: the code for OPTION, and whether the user quit.
+struct Ending {
+    OptionCode option_code = OptionCode::modify;
+    bool quits = true;
+};
+
+/// Esc in the main menu quits as Quit does, but leaves OPTION 0.
+Ending run_main_menu(OptionCode option_code, const Root& root) {
     while (const std::optional<OptionCode> chosen = main_menu(option_code)) {
         option_code = *chosen;
-        if (act_on(option_code, root, out) == Next::end) {
-            return option_code;
+        if (act_on(option_code, root) == Next::end) {
+            return {option_code, option_code == OptionCode::quit};
         }
     }
-    quit(out);
-    return OptionCode::modify;
+    quit();
+    return {};
 }
 
 /// Gives the step that failed, after its box.
@@ -125,15 +135,18 @@ std::optional<platform::FileStep> write_option(OptionCode option_code) {
 int run_dataset_manager(std::string_view command_word, std::ostream& out) {
     toolkit::load_colors();
     const std::optional<Root> root = read_root_dir();
-    OptionCode option_code = option_code_of(command_word);
+    Ending ending{option_code_of(command_word)};
     if (root) {
-        option_code = run_main_menu(option_code, *root, out);
+        ending = run_main_menu(ending.option_code, *root);
     } else {
-        quit(out);
+        quit();
     }
-    const std::optional<platform::FileStep> failure = write_option(option_code);
+    const std::optional<platform::FileStep> failure = write_option(ending.option_code);
     if (root && failure != platform::FileStep::open) {
         write_prefixes_file(*root);
+    }
+    if (ending.quits) {
+        say_farewell(out);
     }
     return failure ? EXIT_FAILURE : EXIT_SUCCESS;
 }
