@@ -126,6 +126,12 @@ protected:
             }
         }
         for (nuclide_record& nuclide : dataset.nuclides) {
+            if (draw.changes()) {
+                const std::vector<ClearanceClass> classes = offered_classes(nuclide);
+                set_clearance_class(nuclide, classes[draw.below(classes.size())],
+                                    dataset.weather.precipitation.number());
+            }
+            draw.maybe(nuclide.size, offered_sizes(nuclide));
             for (RealText& rate : nuclide.release_rate) {
                 draw.maybe(rate, REALS);
             }
