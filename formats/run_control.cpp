@@ -56,7 +56,20 @@ void write_option_code(OptionCode option_code) {
     write_integer_file(OPTION, static_cast<int>(option_code));
 }
 
+records::Failure missing_from_default(int unit, std::string_view name) {
+    return {records::FailureKind::open,
+            {.unit = unit, .file = std::string(name)},
+            "there is no such file; ./default makes it"};
+}
+
+void check_travex_status_file() {
+    if (!platform::exists(RUNINFO)) {
+        throw missing_from_default(TRAVEX_UNIT, RUNINFO);
+    }
+}
+
 void report_travex_success() {
+    check_travex_status_file();
     records::Writer file(TRAVEX_UNIT, RUNINFO, {.status = records::Status::must_exist});
     file.write("('1')"_layout);
     file.close();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "records/failure.h"
+
 namespace formats {
 
 inline constexpr std::string_view RUNINFO = "RUNINFO";
@@ -31,6 +33,14 @@ std::optional<OptionCode> parse_option_code(std::string_view text);
 // These replace the file in the current directory, and throw platform::FileError.
 void write_run_status(RunStatus run_status);
 void write_option_code(OptionCode option_code);
+
+/// The error stop for a file that the program needs and that `./default` makes: RUNINFO or SYNOP.TMP.
+/// Run by hand, the batch programs otherwise stop on a missing file that the user cannot know of.
+records::Failure missing_from_default(int unit, std::string_view name);
+
+/// TRAVEX writes its status into a RUNINFO that must exist. It checks that at its start, so that a run
+/// that would fail at its end fails before it touches a report. Throws records::Failure.
+void check_travex_status_file();
 
 // The last act of a good run, each in its own form. They throw records::Failure.
 void report_travex_success();

@@ -11,6 +11,7 @@
 int main() {
     using namespace transport;
     return records::run_batch_program("TRAVEX", [] {
+        formats::check_travex_status_file();
         const Run run = read_run();
         const AirResults air = CONCEN(run);
         const Exposures exposures = DOSEN(run, air.grids);

@@ -4,6 +4,7 @@
 
 #include "formats/bad_input.h"
 #include "formats/file_names.h"
+#include "formats/run_control.h"
 #include "platform/files.h"
 #include "records/reader.h"
 
@@ -22,6 +23,9 @@ constexpr int MAX_LINES = 300;
 }  // namespace
 
 FrontPage read_front_page() {
+    if (!platform::exists(FRONT_PAGE_FILE)) {
+        throw formats::missing_from_default(FRONT_PAGE_UNIT, FRONT_PAGE_FILE);
+    }
     records::Reader file(FRONT_PAGE_UNIT, FRONT_PAGE_FILE);
     std::vector<FrontPage::Line> lines;
     while (!file.at_end() && lines.size() < MAX_LINES) {

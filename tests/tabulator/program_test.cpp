@@ -141,6 +141,12 @@ TEST(Talmek, RefusesToRunWithoutAnyOneOfItsFiles) {
     }
 }
 
+TEST(Talmek, SaysWhatMakesAMissingFrontPage) {
+    const Site site;
+    std::filesystem::remove("SYNOP.TMP");
+    site.expect_refusal("open failure on unit 40, file SYNOP.TMP: there is no such file; ./default makes it");
+}
+
 TEST(Talmek, RefusesFilesThatEndTooSoon) {
     const struct {
         std::string file, first_lost, message;

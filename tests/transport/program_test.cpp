@@ -186,6 +186,17 @@ TEST(Travex, StopsOnAMissingFile) {
     }
 }
 
+TEST(Travex, RunByHandWithoutRunInfoStopsBeforeItTouchesAnyResult) {
+    const Site site;
+    std::filesystem::remove("RUNINFO");
+    EXPECT_EQ(site.run(), 1);
+    EXPECT_EQ(site.root.read("said"),
+              "TRAVEX: open failure on unit 52, file RUNINFO: there is no such file; ./default makes it\n");
+    EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.GEN", "a.SYN"));
+    EXPECT_EQ(site.root.read("OUTPUT/a.GEN"), "old");
+    EXPECT_EQ(site.root.read("TRAVEX.TMP"), "old");
+}
+
 TEST(Travex, AReportThatCannotBeWrittenIsNoSuccess) {
     const Site site;
     site.root.make_directory("OUTPUT/a.CHI");
