@@ -39,7 +39,7 @@ void ErrorFile::save() const {
 }
 
 Mismatch::Mismatch(std::vector<std::string> lines)
-    : std::runtime_error(joined(lines)), lines_(std::move(lines)) {}
+    : std::runtime_error(platform::printable(joined(lines))), lines_(std::move(lines)) {}
 
 void with_error_file(const std::function<void(ErrorFile&)>& body) {
     ErrorFile messages;

@@ -29,7 +29,8 @@ private:
     std::string text_;
 };
 
-/// Input files that contradict each other. ERROR.FIL gets the lines as laid out; `what` joins them.
+/// Input files that contradict each other. ERROR.FIL gets the lines as laid out; `what` joins them and
+/// spells every byte that is not printable, a NUL in a name that was read among them, which would end it.
 class Mismatch : public std::runtime_error {
 public:
     explicit Mismatch(std::vector<std::string> lines);

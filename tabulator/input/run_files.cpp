@@ -25,6 +25,8 @@ constexpr int DEFAULTS_UNIT = 5;
 constexpr int MAX_LISTED = 20;
 constexpr int MAX_GENETIC_ORGANS = 3;
 constexpr int MAX_LOCATION_TABLES = 10;
+/// PLOC is a percentile.
+constexpr float MAX_PLOC = 100;
 
 // A block of the factor database has at most two records, and one risk block holds a value more than
 // there are cancer sites.
@@ -74,6 +76,9 @@ void read_individual(Reader& file, int NDIST, Settings& settings) {
         require_within("ILOC", ILOC, 1, formats::NUM_DIRECTIONS);
         require_within("JLOC", JLOC, 1, NDIST);
         settings.given_location = {ILOC - 1, JLOC - 1};
+    } else if (!(PLOC >= 0 && PLOC <= MAX_PLOC)) {
+        throw BadInput(DEFAULT_FILE, "PLOC", PLOC,
+                       "be 0 to 100: it is the percentile that picks the location");
     }
     settings.PLOC = PLOC;
     settings.GSCFAC = GSCFAC;

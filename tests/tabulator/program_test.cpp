@@ -96,6 +96,8 @@ TEST(Talmek, RefusesBadParameters) {
         {"INPUT", "JLOC=8", "JLOC is 8, but must be 1 to 7"},
         {"INPUT", "ILOC=0", "ILOC is 0"},
         {"INPUT", "JLOC=0", "JLOC is 0"},
+        {"INPUT", "ILOC=0 JLOC=0 PLOC=100.5", "PLOC is 100.5, but must be 0 to 100"},
+        {"INPUT", "ILOC=0 JLOC=0 PLOC=-1", "PLOC is -1, but must be 0 to 100"},
         {"ORGAN", "NR_ORGNS=17", "NR_ORGNS is 17"},
         {"ORGAN", "NR_ORGNS=-1", "NR_ORGNS is -1"},
         {"ORGAN", "NR_ORG_WTS=21", "NR_ORG_WTS is 21"},
@@ -187,6 +189,15 @@ TEST(Talmek, StopsWhenItsFilesAreOfDifferentNuclides) {
         EXPECT_EQ(site.expect_failure(c.lines.substr(1, c.lines.find('\r') - 1)), c.lines);
         EXPECT_TRUE(site.root.has("SYNOP.TMP"));
     }
+}
+
+TEST(Talmek, ANulInANameThatItQuotesDoesNotCutItsMessageShort) {
+    const Site site;
+    site.put("TRAVEX.TMP", 114, 1, std::string("RN\0", 3));
+    EXPECT_EQ(site.run(), 1);
+    EXPECT_THAT(site.root.read("said"),
+                testing::AllOf(testing::StartsWith("TALMEK: TRAVEX NUCLIDE:  RN\\x00222 "),
+                               testing::EndsWith("SOMETHING IS WRONG\n")));
 }
 
 TEST(Talmek, AReportThatCannotBeWrittenIsToldAfterTheWarningsBeforeIt) {
