@@ -150,6 +150,11 @@ Factors READ_VALDRIX(const formats::RunInput& run, const Settings& settings, Err
                         /*has_radon_records=*/false, factors);
         }
     }
+    if (run.GENETIC_EFFECTS && !factors.has_genetic_effects()) {
+        messages.write(
+            "(/'No genetic effects are shown, although the dataset asks for them: the'/"
+            "'GENTIC group of DEFAULT.DAT names no genetic organs (NR_GENETICS = 0).')"_layout);
+    }
     return factors;
 }
 

@@ -25,6 +25,11 @@ struct Factors {
     FactorSet GEN_DRCF;  ///< dose rate, by genetic organ
     FactorRow GEN_RISK;  ///< genetic risk
     double RNRISK = 0;   ///< lifetime risk per working level of radon progeny
+
+    /// Whether DEFAULT.DAT names genetic organs. Without them no report shows a genetic effect, not even
+    /// the genetic risk, for which the database keeps a place all the same: its zeros would read as a
+    /// finding.
+    bool has_genetic_effects() const { return !GEN_DRCF.empty(); }
 };
 
 /// The factors of a run, all of them 0.

@@ -114,8 +114,8 @@ void PREPDR(const Assessment& assessment, LocationTables& result) {
             continue;  // working levels and doses cannot be added
         }
         LOCTAB(assessment, request, organs, result);
-        if (assessment.run.GENETIC_EFFECTS && request.scope == Scope::collective &&
-            request.RNLOC != WORKLEVL) {
+        if (assessment.run.GENETIC_EFFECTS && assessment.factors.has_genetic_effects() &&
+            request.scope == Scope::collective && request.RNLOC != WORKLEVL) {
             request.quantity = Quantity::genetic_dose;
             LOCTAB(assessment, request, assessment.factors.GEN_DRCF, result);
         }

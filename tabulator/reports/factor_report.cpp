@@ -58,14 +58,15 @@ void write_nuclide_page(Report& report, const formats::RunInput& run, const Fact
     report.write("(T26,'DOSE RATE CONVERSION FACTORS'/)"_layout);
     write_heading(report, "Organ");
     write_rows(report, factors.DRCF, n);
-    if (run.GENETIC_EFFECTS) {
+    const bool shows_genetic_effects = run.GENETIC_EFFECTS && factors.has_genetic_effects();
+    if (shows_genetic_effects) {
         report.write("(/T19,'GENETIC EFFECT DOSE RATE CONVERSION FACTORS'/)"_layout);
         write_rows(report, factors.GEN_DRCF, n);
     }
     report.write("(//T28,'RISK CONVERSION FACTORS'/)"_layout);
     write_heading(report, "Cancer");
     write_rows(report, factors.RISK1, n);
-    if (run.GENETIC_EFFECTS) {
+    if (shows_genetic_effects) {
         report.write("(/T22,'GENETIC EFFECT RISK CONVERSION FACTORS'/)"_layout);
         write_rows(report, {&factors.GEN_RISK, 1}, n);
     }

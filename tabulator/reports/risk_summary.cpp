@@ -70,7 +70,7 @@ void RISK_SUMMARY(Report& report, const Assessment& assessment, const Risks& ris
     if (RADON_PRESENT) {
         write_radon_block(report, columns, risks);
     }
-    if (is_population_run) {
+    if (is_population_run && assessment.factors.has_genetic_effects()) {
         if (!RADON_PRESENT) {
             report.new_page();
         }

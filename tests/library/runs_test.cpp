@@ -79,6 +79,17 @@ TEST_F(StarterRuns, ExampleRadonTakesItsRiskFromTheWorkingLevel) {
     EXPECT_EQ(root.read("ERROR.FIL"), "");
 }
 
+TEST_F(StarterRuns, GiveNoGeneticEffectsForWhichTheyHaveNoFactorsAndSayWhy) {
+    Dataset dataset = example("town");
+    dataset.run.genetic_effects = true;
+    dataset.run.factor_report = true;
+    execute(dataset);
+    for (const char* extension : {"FAC", "SUM", "SYN"}) {
+        EXPECT_THAT(report(extension), Not(HasSubstr("GENETIC"))) << extension;
+    }
+    EXPECT_THAT(root.read("ERROR.FIL"), HasSubstr("names no genetic organs (NR_GENETICS = 0)"));
+}
+
 /// Compares a nuclide's page of the factor report with its row of the table.
 void expect_factors(std::string_view page, const library::Row& nuclide) {
     const std::vector<double> doses = numbers_after(page, "EFFEC", 4);

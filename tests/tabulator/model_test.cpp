@@ -143,8 +143,9 @@ TEST_F(Model, AGeneticTableFollowsACollectiveDoseTableThatItCanAnswer) {
     EXPECT_EQ(collective_dose("SUM", "LUNGS").skipped.size(), 1);
     EXPECT_EQ(collective_dose("WORKLEVL", "SUM").tables.size(), 1);
     EXPECT_THAT(collective_dose("WORKLEVL", "SUM").skipped, IsEmpty());
-    factors.GEN_DRCF.clear();
-    EXPECT_EQ(collective_dose("SUM", "SUM").skipped.size(), 1);
+    factors.GEN_DRCF.clear();  // no genetic organs: no genetic table is asked for, and none is missed
+    EXPECT_EQ(collective_dose("SUM", "SUM").tables.size(), 1);
+    EXPECT_THAT(collective_dose("SUM", "SUM").skipped, IsEmpty());
 }
 
 TEST_F(Model, SomeRequestsGiveNeitherTableNorMessage) {

@@ -293,6 +293,20 @@ TEST(Talmek, TheGeneticRiskLineKeepsTheThirdOrgansNameWhenFewerAreInUse) {
     EXPECT_THAT(factors, HasSubstr("GENETIC EFFECT RISK CONVERSION FACTORS\n\n       AVERAGE "));
 }
 
+TEST(Talmek, WithoutGeneticOrgansNoReportShowsAGeneticEffectAndTheErrorFileSaysWhy) {
+    const Site site;
+    site.put(INPUT, 34, 1, "T");
+    site.assign("GENTIC", "NR_GENETICS=0");
+    site.assign("LOCTBLP", "NTLOC=1 RNLOC='SUM' OGLOC='SUM' PTLOC=7 FALOC=1 LTABLE=3");
+    const std::string summary = site.result("OUTPUT/a.SUM");
+    EXPECT_THAT(summary, testing::AllOf(HasSubstr("COLLECTIVE EFFECTIVE DOSE"), Not(HasSubstr("GENETIC"))));
+    EXPECT_THAT(site.root.read("OUTPUT/a.FAC"),
+                testing::AllOf(HasSubstr("RISK CONVERSION FACTORS"), Not(HasSubstr("GENETIC"))));
+    EXPECT_EQ(site.root.read("ERROR.FIL"),
+              "\r\nNo genetic effects are shown, although the dataset asks for them: the\r\n"
+              "GENTIC group of DEFAULT.DAT names no genetic organs (NR_GENETICS = 0).\r\n");
+}
+
 TEST(Talmek, AbsurdValuesShowAsAsterisksOrAsTheNumbersThatTheyGive) {
     const Site site;
     site.put(INPUT, 16, 11, "    3.0e38");
