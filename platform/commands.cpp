@@ -5,7 +5,6 @@
 
 #include "platform/ascii.h"
 #include "platform/process.h"
-#include "platform/tty.h"
 
 namespace platform {
 
@@ -21,10 +20,8 @@ bool run_command(Console& console, std::string_view command_line) {
     if (interpreter == nullptr) {
         return false;
     }
-    const Child child{.arguments = {interpreter, "-c", std::string(command_line)}};
-    bool started = false;
-    tty::lend([&] { started = run_child(child) != ChildResult::not_started; });
-    return started;
+    return run_child({.arguments = {interpreter, "-c", std::string(command_line)}, .is_job = true}) !=
+           ChildResult::not_started;
 }
 
 }  // namespace platform

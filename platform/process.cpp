@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "platform/paths.h"
+#include "platform/tty.h"
 
 namespace platform {
 namespace {
@@ -37,7 +38,14 @@ std::vector<char*> pointers_to(std::vector<std::string>& texts) {
     return pointers;
 }
 
-std::optional<pid_t> start(std::vector<std::string> arguments, std::optional<int> input) {
+/// How a child is started as a job.
+enum class Group {
+    same,        ///< this program's
+    own,         ///< a new one
+    foreground,  ///< a new one, the terminal's foreground
+};
+
+std::optional<pid_t> start(std::vector<std::string> arguments, std::optional<int> input, Group group) {
     std::vector<std::string> environment = child_environment();
     const std::vector<char*> argv = pointers_to(arguments);
     const std::vector<char*> envp = pointers_to(environment);
@@ -49,9 +57,20 @@ std::optional<pid_t> start(std::vector<std::string> arguments, std::optional<int
         ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     }
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    if (group != Group::same) {
+        ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        ::posix_spawnattr_setpgroup(&attributes, 0);
+    }
+    if (group == Group::foreground) {
+        // In the child, before anything can touch the terminal from the background.
+        ::posix_spawn_file_actions_addtcsetpgrp_np(&actions, STDIN_FILENO);
+    }
     std::fflush(stdout);  // what the program has printed comes first
     pid_t process = 0;
-    const int error = ::posix_spawnp(&process, argv[0], &actions, nullptr, argv.data(), envp.data());
+    const int error = ::posix_spawnp(&process, argv[0], &actions, &attributes, argv.data(), envp.data());
+    ::posix_spawnattr_destroy(&attributes);
     ::posix_spawn_file_actions_destroy(&actions);
     return error == 0 ? std::optional(process) : std::nullopt;
 }
@@ -98,13 +117,21 @@ std::string command_search_path() {
 }
 
 ChildResult run_child(const Child& child) {
+    if (child.is_job) {
+        const std::optional<int> status = tty::run_job([&](bool in_foreground) {
+            return start(child.arguments, std::nullopt, in_foreground ? Group::foreground : Group::own);
+        });
+        return !status        ? ChildResult::not_started
+               : *status == 0 ? ChildResult::succeeded
+                              : ChildResult::failed;
+    }
     std::optional<pid_t> process;
     bool took_input = true;
     if (!child.input) {
-        process = start(child.arguments, std::nullopt);
+        process = start(child.arguments, std::nullopt, Group::same);
     } else if (std::array<int, 2> ends{}; ::pipe2(ends.data(), O_CLOEXEC) == 0) {
         const auto [read_end, write_end] = ends;
-        process = start(child.arguments, read_end);
+        process = start(child.arguments, read_end, Group::same);
         ::close(read_end);
         took_input = write_all(write_end, *child.input);
         ::close(write_end);

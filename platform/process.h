@@ -15,6 +15,9 @@ struct Child {
     std::vector<std::string> arguments;  ///< the first names the program
     /// When given, it is the child's standard input, and what the child writes is dropped.
     std::optional<std::string_view> input;
+    /// A job of its own, with the terminal (tty::run_job), as the user's shell runs a command. Not with
+    /// input.
+    bool is_job = false;
 };
 
 enum class ChildResult { not_started, failed, succeeded };

@@ -2,12 +2,14 @@
 
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
 #include "platform/console.h"
 
@@ -29,6 +31,7 @@ struct {
     volatile std::sig_atomic_t taken = 0;
     volatile std::sig_atomic_t disturbed = 0;
     volatile std::sig_atomic_t signal_put_off = 0;
+    volatile std::sig_atomic_t job = 0;  ///< the process group of the job waited for, while there is one
     termios usual_modes{};
     std::array<struct sigaction, SIGNALS.size()> usual_actions{};
     std::array<char, MAX_LAST_WORDS> last_words{};
@@ -72,11 +75,13 @@ void on_signal(int signal) {
     errno = interrupted_errno;
 }
 
-/// The handler while the terminal is lent.
+/// The handler while a job runs.
 void pass_on_to_job(int signal) {
-    if (state.signal_put_off == 0) {  // only once, for this process is one of the job
+    if (state.signal_put_off == 0) {
         state.signal_put_off = signal;
-        ::kill(0, signal);
+        if (state.job != 0) {
+            ::kill(-state.job, signal);
+        }
     }
 }
 
@@ -107,7 +112,7 @@ void restore_signals(const std::array<int, COUNT>& signals, const Actions<COUNT>
     }
 }
 
-/// While it lives, a request to end goes to the whole job, and takes its course here only afterwards.
+/// While it lives, a request to end goes to the job, and takes its course here only afterwards.
 class PutOffEnd {
 public:
     PutOffEnd() : usual_actions_(catch_signals(REQUESTS_TO_END, pass_on_to_job)) {}
@@ -144,6 +149,55 @@ bool is_foreground_job() {
 
 void signal_job(int signal) {
     ::kill(is_foreground_job() ? 0 : ::getpid(), signal);
+}
+
+/// Tells the handler where to pass a request to end; 0 for nowhere. One that came before goes there now.
+void watch_job(pid_t group) {
+    const HeldSignals held;
+    state.job = group;
+    if (group != 0 && state.signal_put_off != 0) {
+        ::kill(-group, state.signal_put_off);
+    }
+}
+
+/// Makes the process group the terminal's foreground, from the background too, where the terminal would
+/// otherwise stop the program that asks.
+void give_terminal_to(pid_t group) {
+    sigset_t stop_for_output;
+    sigemptyset(&stop_for_output);
+    sigaddset(&stop_for_output, SIGTTOU);
+    sigset_t usual_mask;
+    ::sigprocmask(SIG_BLOCK, &stop_for_output, &usual_mask);
+    ::tcsetpgrp(STDIN_FILENO, group);
+    ::sigprocmask(SIG_SETMASK, &usual_mask, nullptr);
+}
+
+/// Gives the status with which the job's leader ended. When the job stops, this program's job stops too, as
+/// if the user had stopped them together; when that is continued, so is the job, in the foreground if this
+/// program is, which `in_foreground` then tells.
+int wait_for_job(pid_t leader, bool& in_foreground) {
+    constexpr int FAILED = EXIT_FAILURE << 8;  // the status of an exit with EXIT_FAILURE
+    for (;;) {
+        int status = 0;
+        if (::waitpid(leader, &status, WUNTRACED) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return FAILED;
+        }
+        if (!WIFSTOPPED(status)) {
+            return status;
+        }
+        if (in_foreground) {
+            give_terminal_to(::getpgrp());
+        }
+        signal_job(SIGTSTP);
+        in_foreground = is_foreground_job();
+        if (in_foreground) {
+            give_terminal_to(leader);
+        }
+        ::kill(-leader, SIGCONT);
+    }
 }
 
 }  // namespace
@@ -249,18 +303,31 @@ void suspend_job() {
     signal_job(SIGTSTP);
 }
 
-void lend(const std::function<void()>& action) {
-    // In a job that another program leads, that program would be ended too.
-    std::optional<PutOffEnd> put_off_end;
-    if (::getpgrp() == ::getpid()) {
-        put_off_end.emplace();
-    }
+std::optional<int> run_job(const std::function<std::optional<pid_t>(bool)>& start) {
+    const PutOffEnd put_off_end;
+    bool in_foreground = is_foreground_job();
     termios modes{};
-    const bool has_modes = is_foreground_job() && ::tcgetattr(STDIN_FILENO, &modes) == 0;
-    action();
+    const bool has_modes = in_foreground && ::tcgetattr(STDIN_FILENO, &modes) == 0;
+    const std::optional<pid_t> leader = start(in_foreground);
+    if (!leader) {
+        return std::nullopt;
+    }
+    watch_job(*leader);
+    const int status = wait_for_job(*leader, in_foreground);
+    watch_job(0);
+    if (in_foreground) {
+        give_terminal_to(::getpgrp());
+    }
     if (has_modes && is_foreground_job()) {
         ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
     }
+    // The terminal's own keys for these would have reached this program's job as well.
+    const bool was_interrupted =
+        WIFSIGNALED(status) && (WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGQUIT);
+    if (was_interrupted && state.signal_put_off == 0) {
+        signal_job(WTERMSIG(status));
+    }
+    return status;
 }
 
 }  // namespace platform::tty

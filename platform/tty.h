@@ -2,6 +2,8 @@
 // Programs use `Terminal`, not this.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -45,9 +47,15 @@ char read_byte();
 void interrupt_job();
 void suspend_job();
 
-/// Runs `action`, which waits for other programs, and then puts the modes back as they were, which a program
-/// that was killed could not. A signal that would end this program meanwhile ends those first, if it leads
-/// their job: left behind, they would fight the shell for the terminal.
-void lend(const std::function<void()>& action);
+/// Runs a job of its own, as a shell with job control would, and gives the status with which its leader
+/// ended; nothing when it could not be started. `start` starts the leader of a new process group, which is
+/// to be the terminal's foreground when it is given true, and gives the leader's process id.
+///
+/// - Whatever this program's own process group, a request to end it (SIGHUP, SIGINT, SIGQUIT, SIGTERM) goes
+///   to the whole job first, and takes its course here only when the job's leader has ended.
+/// - When the job stops, this program's job stops too; when that goes on, so does the job.
+/// - An interrupt or a quit that ends the job ends this program's job too, as the terminal's keys would.
+/// - The terminal comes back, in the modes that it had, which a program that was killed could not restore.
+std::optional<int> run_job(const std::function<std::optional<pid_t>(bool)>& start);
 
 }  // namespace platform::tty

@@ -1,11 +1,16 @@
 // The real terminal layer, in the probe program on a pseudo-terminal.
 #include <termios.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
 #include "tests/support/pseudo_terminal.h"
+#include "tests/support/scratch_root.h"
 
 namespace platform {
 namespace {
@@ -83,6 +88,49 @@ TEST(Terminal, ASignalToTheWaitingProgramLeavesNoChildOnTheTerminal) {
         EXPECT_TRUE(terminal.is_restored());
         EXPECT_FALSE(terminal.screen().contains("went on"));
     }
+}
+
+/// The process whose id the probe's step pid=NAME wrote, once it has.
+pid_t written_process(PseudoTerminal& terminal, const std::filesystem::path& file) {
+    pid_t process = 0;
+    EXPECT_TRUE(terminal.wait_until([&] { return static_cast<bool>(std::ifstream(file) >> process); }));
+    return process;
+}
+
+bool has_ended(pid_t process) {
+    return ::kill(process, 0) != 0 && errno == ESRCH;
+}
+
+TEST(Terminal, ASignalToAProgramThatLeadsNoGroupEndsItsChildAndNothingElse) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const test_support::ScratchRoot directory;
+        PseudoTerminal terminal(shell(R"("$PROBE" pid=parent "run=\"$PROBE\" pid=child fill=child key" \
+                                         "say=parent went on"; echo "script went on after $?"; read line)"));
+        ASSERT_TRUE(terminal.shows("child"));
+        const pid_t child = written_process(terminal, "child");
+        ::kill(written_process(terminal, "parent"), signal);
+        ASSERT_TRUE(terminal.shows("script went on after " + std::to_string(killed_by(signal))));
+        EXPECT_TRUE(terminal.wait_until([&] { return has_ended(child); }));
+        EXPECT_FALSE(terminal.screen().contains("parent went on"));
+        terminal.press(key::ENTER);
+        EXPECT_EQ(terminal.exit_status(), 0);
+        EXPECT_TRUE(terminal.is_restored());
+    }
+}
+
+TEST(Terminal, CtrlZInAChildStopsTheProgramWithItAndFgContinuesBoth) {
+    PseudoTerminal terminal(shell(R"(set -m; "$PROBE" "run=\"$PROBE\" fill=child key key" say=back; echo shell
+                                     read line; fg)"));
+    ASSERT_TRUE(terminal.shows("child"));
+    terminal.press("a", CTRL_Z);
+    ASSERT_TRUE(terminal.shows("shell"));
+    terminal.press(key::ENTER);
+    ASSERT_TRUE(terminal.shows("keys 97"));
+    terminal.press("b");
+    ASSERT_TRUE(terminal.shows("back"));
+    EXPECT_EQ(terminal.exit_status(), 0);
+    EXPECT_TRUE(terminal.is_restored());
 }
 
 TEST(Terminal, AClosedWindowEndsTheProgramEvenWithoutTheSignal) {

@@ -1,5 +1,8 @@
 // Uses the real terminal layer as its arguments say, one step each, for the tests on a pseudo-terminal.
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +47,8 @@ void take_step(Console& console, const std::string& step, const std::string& tex
         console.bell();
     } else if (step == "say") {
         std::fputs(text.c_str(), stdout);
+    } else if (step == "pid") {
+        std::ofstream(text) << ::getpid() << '\n';
     } else if (step == "run") {
         run_command(console, text);
     } else {

@@ -1,6 +1,11 @@
 // The run protocol, with shell scripts standing in for the five programs.
 #include "sequencer/sequence.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fstream>
 #include <sstream>
 
 #include "platform/file_error.h"
@@ -228,6 +233,35 @@ TEST(Kestarun, KeepsWhatAFailedProgramSaidOnTheScreen) {
     EXPECT_TRUE(terminal.screen().contains("KESTA: crashed")) << terminal.screen().text();
     EXPECT_TRUE(terminal.screen().contains(UNREADABLE)) << terminal.screen().text();
     EXPECT_TRUE(terminal.is_restored());
+}
+
+bool has_ended(pid_t process) {
+    return ::kill(process, 0) != 0 && errno == ESRCH;
+}
+
+TEST(Kestarun, PassesASignalOnToTheProgramThatItWaitsForWhateverItsGroup) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const StandIns root(
+            {INTRO, {"KESTA MODIFY", "echo $$ >KESTA.pid; echo KESTA answers keys; read line"}});
+        // The script leads the group, and kestarun is one of it.
+        PseudoTerminal terminal({.program = "/bin/bash",
+                                 .arguments = {"-c", R"(sh -c 'echo $$ >kestarun.pid; exec "$0"' "$0"
+                                                        echo "kestarun ended with $?"; read line)",
+                                               program_path("kestarun")}});
+        ASSERT_TRUE(terminal.shows("KESTA answers keys"));
+        pid_t kesta = 0;
+        pid_t kestarun = 0;
+        ASSERT_TRUE(terminal.wait_until([&] {
+            return std::ifstream("KESTA.pid") >> kesta && std::ifstream("kestarun.pid") >> kestarun;
+        }));
+        ::kill(kestarun, signal);
+        ASSERT_TRUE(terminal.shows("kestarun ended with " + std::to_string(killed_by(signal))));
+        EXPECT_TRUE(terminal.wait_until([&] { return has_ended(kesta); }));
+        terminal.press(key::ENTER);
+        EXPECT_EQ(terminal.exit_status(), 0);
+        EXPECT_TRUE(terminal.is_restored());
+    }
 }
 
 TEST(Kestarun, SaysWhyItEndsWithoutATerminalToo) {
