@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
+#include "platform/ascii.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -55,6 +58,10 @@ fs::path canonical_or_same(const fs::path& path) {
     return error ? path : canonical;
 }
 
+fs::path directory_of(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 bool lies_below(const fs::path& file, const fs::path& directory) {
     const fs::path relative = file.lexically_relative(directory);
     return !relative.empty() && *relative.begin() != "..";
@@ -68,9 +75,8 @@ bool may_follow(const fs::path& path, const fs::path& target) {
     struct stat status {};
     const bool is_device =
         ::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
-    const fs::path holder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     return !is_device && (lies_below(target, canonical_or_same(start_directory())) ||
-                          lies_below(target, canonical_or_same(holder)));
+                          lies_below(target, canonical_or_same(directory_of(path))));
 }
 
 /// The file that a replacement of `name` writes: the one that a link leads to, so that the link is kept,
@@ -80,6 +86,59 @@ fs::path destination(std::string_view name) {
     std::error_code error;
     fs::path target = fs::canonical(path, error);
     return !error && may_follow(path, target) ? target : path;
+}
+
+/// Linux gives no process a higher number.
+constexpr long MAX_PROCESS_ID = 4194304;
+constexpr std::size_t MAX_EXTENSION_LENGTH = 3;
+
+/// The name under which a process writes a new file before it takes the old one's place. The leading dot
+/// keeps it out of every listing.
+std::string beside_name(const std::string& file_name, pid_t process) {
+    return "." + file_name + "." + std::to_string(process);
+}
+
+/// Whether DOS could give a file that name: a stem and perhaps an extension.
+bool is_dos_file_name(std::string_view name) {
+    const std::size_t dot = name.find('.');
+    const std::string_view extension = dot == std::string_view::npos ? "" : name.substr(dot + 1);
+    return is_dos_stem(name.substr(0, dot)) &&
+           (dot == std::string_view::npos ||
+            (is_dos_stem(extension) && extension.size() <= MAX_EXTENSION_LENGTH));
+}
+
+/// The process that would have left a file of that name beside `file_name`, if the name has that form.
+/// Any file name will do when none is given but the name is one that DOS could give.
+std::optional<pid_t> leaver(std::string_view name, std::optional<std::string_view> file_name) {
+    const std::size_t dot = name.rfind('.');
+    if (!name.starts_with('.') || dot == 0 || dot + 1 == name.size() || name[dot + 1] == '0') {
+        return std::nullopt;
+    }
+    long process = 0;
+    for (const char digit : name.substr(dot + 1)) {
+        if (!is_digit(digit) || (process = process * 10 + (digit - '0')) > MAX_PROCESS_ID) {
+            return std::nullopt;
+        }
+    }
+    const std::string_view left = name.substr(1, dot - 1);
+    if (file_name ? left != *file_name : !is_dos_file_name(left)) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(process);
+}
+
+/// Removes from the directory what a replacement by a process that no longer runs has left: beside
+/// `file_name`, or beside any file with a name that DOS could give.
+void remove_leftovers_in(const fs::path& directory, std::optional<std::string_view> file_name) {
+    std::error_code error;
+    for (fs::directory_iterator entry(directory, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const std::optional<pid_t> process = leaver(entry->path().filename().string(), file_name);
+        const bool is_file = entry->symlink_status(error).type() == fs::file_type::regular;
+        if (process && is_file && ::kill(*process, 0) != 0 && errno == ESRCH) {
+            ::unlink(entry->path().c_str());
+        }
+    }
 }
 
 /// A new file beside an old one. Unless it is committed it disappears, and the old one stays.
@@ -99,9 +158,10 @@ public:
             // Renaming would override a write protection, which is the user's to lift.
             take_step(FileStep::open, name_, [&] { return ::access(target_.c_str(), W_OK); });
         }
-        // The leading dot keeps it out of every listing.
+        const std::string file_name = target_.filename().string();
+        remove_leftovers_in(directory_of(target_), file_name);
         fs::path beside = target_;
-        beside.replace_filename("." + target_.filename().string() + "." + std::to_string(::getpid()));
+        beside.replace_filename(beside_name(file_name, ::getpid()));
         ::unlink(beside.c_str());
         descriptor_ = open(beside, O_CREAT | O_EXCL);
         beside_ = std::move(beside);
@@ -221,6 +281,15 @@ void InputFile::close() {
 
 void set_write_reach(WriteReach reach) {
     write_reach() = reach;
+}
+
+void remove_leftovers() {
+    if (write_reach() == WriteReach::anywhere) {
+        return;
+    }
+    for (const char* directory : {"\\KESTAPC", "\\KESTAPC\\DATASETS", "\\KESTAPC\\OUTPUT"}) {
+        remove_leftovers_in(host_path(directory), std::nullopt);
+    }
 }
 
 bool exists(std::string_view name) {

@@ -47,6 +47,12 @@ enum class WriteReach {
 /// For the whole process; `root` unless a `main` says otherwise.
 void set_write_reach(WriteReach reach);
 
+/// A replacement writes the new file beside the old one first, as .NAME.PID for the process PID, and removes
+/// it on any failure. A process that is killed cannot: the next replacement of that file removes what
+/// processes that no longer run have left beside it, and this removes what they have left beside any file in
+/// the root directory, DATASETS and OUTPUT. Not for a program that writes anywhere, which may start anywhere.
+void remove_leftovers();
+
 /// Whether anything has that name, readable or not.
 bool exists(std::string_view name);
 

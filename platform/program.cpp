@@ -7,12 +7,14 @@
 #include <string>
 
 #include "platform/ascii.h"
+#include "platform/files.h"
 
 namespace platform {
 
 int run_program(std::string_view name, const std::function<int()>& body) {
     // A file that outgrows the user's limit is a failed write like any other, not the end of the process.
     std::signal(SIGXFSZ, SIG_IGN);
+    remove_leftovers();  // of a run that was killed
     try {
         return body();
     } catch (const std::exception& error) {

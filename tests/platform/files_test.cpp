@@ -1,10 +1,14 @@
 #include "platform/files.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include <gmock/gmock.h>
 
 #include "platform/paths.h"
+#include "platform/program.h"
 #include "tests/support/scratch_root.h"
 
 namespace platform {
@@ -12,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class Files : public testing::Test {
 protected:
@@ -95,6 +101,57 @@ TEST_F(Files, WhatIsNotAnOrdinaryFileIsNeitherReadNorReplaced) {
     EXPECT_THROW(read_file("FOLDER"), FileError);
     EXPECT_THROW(read_file("FULL"), FileError);
     EXPECT_THROW(replace_file("FOLDER", "x"), FileError);
+}
+
+/// The number of a process that has ended.
+pid_t ended_process() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(Files, WhatKilledProcessesLeftBesideAFileGoesWithItsNextReplacementOrTheNextStart) {
+    const std::string ended = std::to_string(ended_process());
+    const std::string running = std::to_string(::getppid());
+    const std::vector<std::string> left = {"OUTPUT/.a.GEN." + ended, "DATASETS/.b.SCR." + ended,
+                                           ".RUNINFO." + ended, ".OPTION." + ended};
+    const std::vector<std::string> kept = {
+        "OUTPUT/.a.GEN." + running, "OUTPUT/.a.GEN.x" + ended,
+        ".profile.20231231",        ".history.backup." + ended,
+        ".c.SCR." + ended,  // only these three directories
+    };
+    for (const std::string& name : left) {
+        root.write(name, "half");
+    }
+    for (const std::string& name : kept) {
+        root.write(kept.back() == name ? "WNDFILES/" + name : name, "kept");
+    }
+
+    root.write("OUTPUT/a.GEN", "old");
+    replace_file("OUTPUT\\A.GEN", "new");
+    EXPECT_THAT(root.names("OUTPUT"), UnorderedElementsAre("a.GEN", ".a.GEN." + running, ".a.GEN.x" + ended));
+    EXPECT_TRUE(root.has("DATASETS/.b.SCR." + ended));
+
+    remove_leftovers();
+    EXPECT_THAT(root.names("DATASETS"), IsEmpty());
+    EXPECT_THAT(root.names(), testing::Not(testing::Contains(".RUNINFO." + ended)));
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(root.has(kept.back() == name ? "WNDFILES/" + name : name)) << name;
+    }
+}
+
+TEST_F(Files, EveryStartLooksForLeftoversExceptThatOfAProgramThatWritesAnywhere) {
+    const std::string name = ".RUNINFO." + std::to_string(ended_process());
+    root.write(name, "half");
+    set_write_reach(WriteReach::anywhere);
+    EXPECT_EQ(run_program("HORVIK", [] { return 0; }), 0);
+    EXPECT_TRUE(root.has(name));
+    set_write_reach(WriteReach::root);
+    EXPECT_EQ(run_program("TRAVEX", [] { return 0; }), 0);
+    EXPECT_FALSE(root.has(name));
 }
 
 struct PlantedLink {
