@@ -1,6 +1,10 @@
 #include "windconv/converter.h"
 
+#include <cstdlib>
+#include <stdexcept>
+
 #include "formats/wind_file.h"
+#include "platform/ascii.h"
 #include "records/writer.h"
 #include "windconv/display.h"
 #include "windconv/file_dialog.h"
@@ -36,15 +40,25 @@ void FILOUT(Display& display, std::string_view name, const formats::WindStatisti
 
 }  // namespace
 
-void HORVIK(platform::Console& console) {
+int HORVIK(platform::Console& console) {
     Display display(console);
     std::optional<ChosenFiles> files = GETFILES(display);
     if (!files) {
-        return;
+        return EXIT_SUCCESS;
     }
-    const auto wind = GETDAT(display, files->star_file);
-    FILOUT(display, files->wind_file_name, wind);
+    try {
+        const auto wind = GETDAT(display, files->star_file);
+        FILOUT(display, files->wind_file_name, wind);
+    } catch (const std::runtime_error& error) {
+        if (dynamic_cast<const platform::ConsoleError*>(&error) != nullptr) {
+            throw;
+        }
+        // The record library's error stop: one more message, below those that the failed step has written.
+        display.write_message("HORVIK: " + platform::printable(error.what()));
+        return EXIT_FAILURE;
+    }
     display.write_message(" *** ALL DONE *** ");
+    return EXIT_SUCCESS;
 }
 
 }  // namespace windconv

@@ -1,6 +1,4 @@
 // HORVIK turns a STAR joint-frequency file into a wind file.
-#include <cstdlib>
-
 #include "platform/files.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
@@ -11,7 +9,6 @@ int main() {
     platform::set_write_reach(platform::WriteReach::anywhere);
     return platform::run_program("HORVIK", [] {
         platform::Terminal terminal;
-        windconv::HORVIK(terminal);
-        return EXIT_SUCCESS;
+        return windconv::HORVIK(terminal);
     });
 }

@@ -1,6 +1,8 @@
 // The whole converter, through scripted keys. The matchers count rows and columns from 1.
 #include "windconv/converter.h"
 
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "formats/wind_file.h"
@@ -20,7 +22,6 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
-using testing::ThrowsMessage;
 
 class Converter : public testing::Test {
 protected:
@@ -37,7 +38,7 @@ protected:
     }
 
     void run() {
-        HORVIK(console);
+        EXPECT_EQ(HORVIK(console), EXIT_SUCCESS);
         EXPECT_TRUE(console.script_finished());
     }
 
@@ -144,20 +145,25 @@ TEST_F(Converter, OverwritesWhenToldTo) {
     EXPECT_THAT(written, Not(HasSubstr("x")));
 }
 
-TEST_F(Converter, BadDataOrAFailedWriteCostsNoFile) {
-    const auto expect_refusal = [this](const std::string& message) {
+TEST_F(Converter, BadDataOrAFailedWriteCostsNoFileAndIsReportedBelowTheProgress) {
+    // The row after the last empty line of the step that failed.
+    const auto expect_refusal = [this](const std::string& message, int row) {
         console.press("SITE.STR", ENTER, "OLD.WND", ENTER, "Y", ENTER, "SITE.STR", ENTER, "NEW.WND", ENTER);
         for (int attempt = 0; attempt < 2; ++attempt) {
-            EXPECT_THAT([this] { HORVIK(console); }, ThrowsMessage<std::exception>(HasSubstr(message)));
+            EXPECT_EQ(HORVIK(console), EXIT_FAILURE);
+            EXPECT_EQ(text_at(console.screen(), row - 1, 1, platform::SCREEN_COLUMNS), std::string(80, ' '));
+            EXPECT_THAT(text_at(console.screen(), row, 1, platform::SCREEN_COLUMNS),
+                        testing::StartsWith("HORVIK: " + message));
+            EXPECT_EQ(console.cursor, (Position{row, 0}));
             expect_nothing_written();
         }
     };
     {
         const platform::FileFault full_disk(platform::FileStep::write);
-        expect_refusal("write failure");
+        expect_refusal("write failure on unit 12", 7);
     }
     root.write("SITE.STR", star_text(112));
-    expect_refusal("SITE.STR");
+    expect_refusal("bad input in SITE.STR", 4);
 }
 
 }  // namespace

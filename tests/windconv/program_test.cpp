@@ -63,13 +63,27 @@ TEST_F(Horvik, TravexRunsOnAGaleFromOneDirection) {
                 AllOf(HasSubstr("Average Wind Speed: 11.832 m/s"), HasSubstr("11.830")));
 }
 
-TEST_F(Horvik, SaysWhatIsWrongWithAFileAndFails) {
+TEST_F(Horvik, SaysWhatIsWrongWithAFileBelowTheProgressAndFails) {
     root.write("BAD.STR", "   N A 0.00102\r\n NNE A 0.0x141\r\n");
     type_names("BAD.STR", "SITE.WND");
     terminal.press(ENTER);
     EXPECT_EQ(terminal.exit_status(), 1);
-    EXPECT_THAT(terminal.screen().row(2), AllOf(HasSubstr("BAD.STR"), HasSubstr("record 2")));
+    EXPECT_EQ(terminal.screen().row(2), "");
+    EXPECT_THAT(terminal.screen().row(3), AllOf(HasSubstr("BAD.STR"), HasSubstr("record 2")));
     EXPECT_FALSE(root.has("SITE.WND"));
+}
+
+TEST_F(Horvik, SaysThatItCannotWriteBelowTheProgressAndFails) {
+    root.make_directory("SITE.WND");
+    type_names("GREENSBO.STR", "SITE.WND");
+    terminal.press(ENTER);
+    ASSERT_TRUE(terminal.shows("OVERWRITE IT"));
+    terminal.press("Y", ENTER);
+    EXPECT_EQ(terminal.exit_status(), 1);
+    EXPECT_EQ(terminal.screen().row(4), " WRITING TRAVEX FORMAT WIND DATA");
+    EXPECT_EQ(terminal.screen().row(5), "");
+    EXPECT_EQ(terminal.screen().row(6), "HORVIK: open failure on unit 12, file SITE.WND: Is a directory");
+    EXPECT_TRUE(terminal.is_restored());
 }
 
 TEST_F(Horvik, WritesThroughALinkWhereverItLeads) {
