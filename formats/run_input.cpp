@@ -17,7 +17,13 @@ using records::Reader;
 constexpr int TRAVEX_UNIT = 26;
 constexpr int TALMEK_UNIT = 21;
 
-void require_plain_file_name(std::string_view DATASET_FILE) {
+/// Every report is named by what follows OUTPUT\\, so it must stay there and be seen: without a stem the
+/// reports would be GEN or the hidden .SYN, and without the dot TRAVEX would write abcGEN.
+void require_report_base_name(std::string_view DATASET_FILE) {
+    if (DATASET_FILE.size() < 2 || DATASET_FILE.front() == '.' || DATASET_FILE.back() != '.') {
+        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE,
+                       "be a prefix and its dot, such as \"a.\"");
+    }
     const auto is_unsafe = [](char c) { return c == '\\' || c == '/' || platform::is_control(c); };
     if (std::ranges::any_of(DATASET_FILE, is_unsafe)) {
         throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE,
@@ -30,7 +36,7 @@ RunTexts read_texts(Reader& file, ReadFor program) {
     file.read(program == ReadFor::TRAVEX ? "(A25,T31,A25)"_layout : "(A24,6X,A24)"_layout, texts.DATASET_DATE,
               texts.RUN_DATE);
     file.read("(A16,T31,A12)"_layout, texts.DATASET_NAME, texts.DATASET_FILE);
-    require_plain_file_name(texts.DATASET_FILE.trimmed());
+    require_report_base_name(texts.DATASET_FILE.trimmed());
     file.read("(A40)"_layout, texts.WIND_FILE, texts.POP_FILE);
     file.read("(A50)"_layout, texts.FACILITY, texts.ADDRESS);
     file.read("(A25,T29,A2,T41,A10)"_layout, texts.CITY, texts.STATE, texts.ZIP);

@@ -139,7 +139,8 @@ struct RunInput {
 enum class ReadFor { TRAVEX, TALMEK };
 
 /// Reads INPUT.DAT. Throws records::Failure, or BadInput for a RUN_TYPE, count or link out of range and
-/// for a DATASET_FILE that would lead out of OUTPUT. Whether the physics makes sense is not judged here.
+/// for a DATASET_FILE that is no prefix and dot, or would lead out of OUTPUT. Whether the physics makes sense
+/// is not judged here.
 RunInput read_run_input(ReadFor program);
 /// Reads `text`, whose records end with LF, as if it were INPUT.DAT.
 RunInput read_run_input(ReadFor program, std::string text);

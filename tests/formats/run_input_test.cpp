@@ -64,6 +64,10 @@ TEST_F(RunInputFile, CountsLinksAndTheReportNameAreChecked) {
     } cases[] = {
         {"  a.\r", "  ..\\a.\r", "DATASET_FILE is \"..\\a.\""},
         {"  a.\r", "  \x1b.\r", "DATASET_FILE is \"\\x1B.\""},
+        // Reports named GEN, .SYN or aGEN.
+        {"  a.\r", "    \r", "DATASET_FILE is \"\", but must be a prefix and its dot"},
+        {"  a.\r", "  .\r", "DATASET_FILE is \".\""},
+        {"  a.\r", "  a\r", "DATASET_FILE is \"a\""},
         {"         1         1         0", "         2         1         0", "RUN_TYPE is 2"},
         {"        13\r", "        21\r", "bad input in INPUT.DAT: NDIST is 21, but must be 0 to 20"},
         {"\n         3\r", "\n         7\r", "NSRC is 7"},

@@ -213,10 +213,12 @@ TEST(Talmek, AReportThatCannotBeWrittenIsToldAfterTheWarningsBeforeIt) {
     EXPECT_EQ(site.root.read("RUNINFO"), "-1\r\n");
 }
 
-TEST(Talmek, SuppliesTheDotThatADatasetFileLacks) {
+// A DATASET_FILE without its dot is refused as bad input (formats).
+TEST(Talmek, EndsAReportNameAtABlankOrTheEighthCharacter) {
     const struct {
         std::string DATASET_FILE, stem, shown;
-    } cases[] = {{"abcdefgh.", "abcdefgh", ""}, {"abc", "abc", "abc."}, {"abcdefghijk", "abcdefgh", "abcd"}};
+    } cases[] = {
+        {"abcdefgh.", "abcdefgh", ""}, {"abc d.", "abc", "abc."}, {"abcdefghijk.", "abcdefgh", "abcd"}};
     for (const auto& c : cases) {
         const Site site;
         std::string input = site.root.read(INPUT);
