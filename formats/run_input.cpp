@@ -1,6 +1,7 @@
 #include "formats/run_input.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -11,7 +12,7 @@
 namespace formats {
 namespace {
 
-using namespace records::literals;
+using namespace run_input;
 using records::Reader;
 
 constexpr int TRAVEX_UNIT = 26;
@@ -33,15 +34,20 @@ void require_report_base_name(std::string_view DATASET_FILE) {
 
 RunTexts read_texts(Reader& file, ReadFor program) {
     RunTexts texts;
-    file.read(program == ReadFor::TRAVEX ? "(A25,T31,A25)"_layout : "(A24,6X,A24)"_layout, texts.DATASET_DATE,
-              texts.RUN_DATE);
-    file.read("(A16,T31,A12)"_layout, texts.DATASET_NAME, texts.DATASET_FILE);
+    read_record(file, DATES_REC, program, texts.DATASET_DATE, texts.RUN_DATE);
+    read_record(file, NAMES_REC, program, texts.DATASET_NAME, texts.DATASET_FILE);
     require_report_base_name(texts.DATASET_FILE.trimmed());
-    file.read("(A40)"_layout, texts.WIND_FILE, texts.POP_FILE);
-    file.read("(A50)"_layout, texts.FACILITY, texts.ADDRESS);
-    file.read("(A25,T29,A2,T41,A10)"_layout, texts.CITY, texts.STATE, texts.ZIP);
-    file.read("(A40,T47,A4)"_layout, texts.SOURCE_CATEGORY, texts.EMISSION_YEAR);
-    file.read("(A50)"_layout, texts.COMMENTS);
+    read_record(file, WIND_FILE_REC, program, texts.WIND_FILE);
+    read_record(file, POP_FILE_REC, program, texts.POP_FILE);
+    read_record(file, FACILITY_REC, program, texts.FACILITY);
+    for (auto& line : texts.ADDRESS) {
+        read_record(file, ADDRESS_REC, program, line);
+    }
+    read_record(file, CITY_STATE_ZIP_REC, program, texts.CITY, texts.STATE, texts.ZIP);
+    read_record(file, CATEGORY_YEAR_REC, program, texts.SOURCE_CATEGORY, texts.EMISSION_YEAR);
+    for (auto& line : texts.COMMENTS) {
+        read_record(file, COMMENTS_REC, program, line);
+    }
     return texts;
 }
 
@@ -52,11 +58,11 @@ void read_switches_and_distances(Reader& file, ReadFor program, RunInput& run) {
     int NDIST = 0;
     if (program == ReadFor::TRAVEX) {
         std::array<int, 2> tables{};
-        file.read("(5(9X,I1),8X,I2)"_layout, run_type, source_type, plume_rise_type, tables, NDIST);
+        read_record(file, RUN_SWITCHES_REC, program, run_type, source_type, plume_rise_type, tables, NDIST);
         run.CONC_TABLE = tables[0] == 0;
         run.CHIQ_TABLE = tables[1] == 0;
     } else {
-        file.read("(3(9X,I1),T59,I2)"_layout, run_type, source_type, plume_rise_type, NDIST);
+        read_record(file, RUN_SWITCHES_REC, program, run_type, source_type, plume_rise_type, NDIST);
     }
     require_within(RUN_INPUT_FILE, "RUN_TYPE", run_type, 0, 1);
     run.RUN_TYPE = static_cast<RunType>(run_type);
@@ -64,41 +70,44 @@ void read_switches_and_distances(Reader& file, ReadFor program, RunInput& run) {
     run.PLUME_RISE_TYPE = static_cast<PlumeRiseType>(plume_rise_type);
     require_within(RUN_INPUT_FILE, "NDIST", NDIST, 0, MAX_DISTANCES);
 
-    run.DIST.resize(MAX_DISTANCES);
-    file.read("(8(4X,I6))"_layout, run.DIST);
-    run.DIST.resize(NDIST);
+    // Whatever NDIST says, all are read.
+    std::array<int, MAX_DISTANCES> distances{};
+    for (std::size_t first = 0; first < distances.size(); first += DISTANCES_REC.fields.size()) {
+        const std::size_t count = std::min(DISTANCES_REC.fields.size(), distances.size() - first);
+        read_record(file, DISTANCES_REC.first(count), program, std::span(distances).subspan(first, count));
+    }
+    run.DIST.assign(distances.begin(), distances.begin() + NDIST);
 }
 
-void read_sources(Reader& file, RunInput& run) {
+void read_sources(Reader& file, ReadFor program, RunInput& run) {
     int NSRC = 0;
-    file.read("(9X,I1)"_layout, NSRC);
+    read_record(file, SOURCE_COUNT_REC, program, NSRC);
     require_within(RUN_INPUT_FILE, "NSRC", NSRC, 1, MAX_SOURCES);
     run.sources.resize(NSRC);
     for (Source& source : run.sources) {
         float& size = run.SOURCE_TYPE == SourceType::stack ? source.DIAMETER : source.SOURCE_AREA;
-        file.read("(4E10.3)"_layout, source.HEIGHT, size, source.EXIT_VELOCITY, source.HEAT_RELEASE);
+        read_record(file, SOURCE_REC, program, source.HEIGHT, size, source.EXIT_VELOCITY,
+                    source.HEAT_RELEASE);
     }
-    file.read("(7E10.3)"_layout, run.FIXED_RISE);
+    read_record(file, PLUME_RISE_REC, program, run.FIXED_RISE);
 }
 
 Nuclide read_nuclide(Reader& file, ReadFor program, int NSRC) {
     Nuclide nuclide{.RELEASE_RATE = std::vector<float>(NSRC)};
-    const auto& data_layout = "(A8,T20,A1,4E10.3)"_layout;
-    const auto& release_layout = "(6E10.3)"_layout;
     if (program == ReadFor::TRAVEX) {
-        file.read(data_layout, nuclide.NUC_NAME, nuclide.CLEARANCE_CLASS, nuclide.PARTICLE_SIZE,
-                  nuclide.GI_INH, nuclide.GI_ING, nuclide.SURFACE_DECAY);
-        file.read(release_layout, nuclide.RELEASE_RATE);
-        file.read("(3E10.3)"_layout, nuclide.SC, nuclide.VD, nuclide.VG);
-        file.skip_record();
+        read_record(file, NUCLIDE_DATA_REC, program, nuclide.NUC_NAME, nuclide.CLEARANCE_CLASS,
+                    nuclide.PARTICLE_SIZE, nuclide.GI_INH, nuclide.GI_ING, nuclide.SURFACE_DECAY);
+        read_record(file, RELEASE_REC.first(NSRC), program, nuclide.RELEASE_RATE);
+        read_record(file, DEPOSITION_REC, program, nuclide.SC, nuclide.VD, nuclide.VG);
+        read_record(file, FACTOR_POINTER_REC, program);
     } else {
-        file.read(data_layout, nuclide.NUC_NAME, nuclide.CLEARANCE_CLASS, nuclide.PARTICLE_SIZE,
-                  nuclide.GI_INH);
-        file.read(release_layout, nuclide.RELEASE_RATE);
-        file.skip_record();
+        read_record(file, NUCLIDE_DATA_REC, program, nuclide.NUC_NAME, nuclide.CLEARANCE_CLASS,
+                    nuclide.PARTICLE_SIZE, nuclide.GI_INH);
+        read_record(file, RELEASE_REC.first(NSRC), program, nuclide.RELEASE_RATE);
+        read_record(file, DEPOSITION_REC, program);
         FactorPointers& factors = nuclide.factors;
-        file.read("(2(5X,I5),3(8X,I2))"_layout, factors.VALDRIX1, factors.VALDRIX2, factors.NR_INH_FCTRS,
-                  factors.ING_RECORD, factors.NUM_RECORDS);
+        read_record(file, FACTOR_POINTER_REC, program, factors.VALDRIX1, factors.VALDRIX2,
+                    factors.NR_INH_FCTRS, factors.ING_RECORD, factors.NUM_RECORDS);
     }
     return nuclide;
 }
@@ -107,7 +116,7 @@ void read_nuclides(Reader& file, ReadFor program, RunInput& run) {
     int NNUC = 0;
     int radon_run = 0;
     int chain_present = 0;
-    file.read("(8X,I2,2(9X,I1))"_layout, NNUC, radon_run, chain_present);
+    read_record(file, NUCLIDE_COUNT_REC, program, NNUC, radon_run, chain_present);
     require_within(RUN_INPUT_FILE, "NNUC", NNUC, 1, MAX_NUCLIDES);
     if (program == ReadFor::TRAVEX) {
         run.RADON_RUN = radon_run == 1;
@@ -124,22 +133,23 @@ void read_nuclides(Reader& file, ReadFor program, RunInput& run) {
 void read_food_and_effects(Reader& file, ReadFor program, RunInput& run) {
     FoodData& food = run.food;
     for (FoodFractions* fractions : {&food.vegetables, &food.milk, &food.meat}) {
-        file.read("(3E10.3)"_layout, fractions->FRAC_HOME, fractions->FRAC_AREA, fractions->FRAC_IMPORTED);
+        read_record(file, FOOD_FRACTION_REC, program, fractions->FRAC_HOME, fractions->FRAC_AREA,
+                    fractions->FRAC_IMPORTED);
     }
     if (program == ReadFor::TALMEK) {
-        file.read("(L1,9X,L1)"_layout, run.GENETIC_EFFECTS, run.FACTOR_REPORT);
+        read_record(file, EFFECTS_REC, program, run.GENETIC_EFFECTS, run.FACTOR_REPORT);
     } else {
-        file.skip_record();
+        read_record(file, EFFECTS_REC, program);
     }
-    file.read("(3E10.3)"_layout, food.BEEF_DENSITY, food.MILK_DENSITY, food.VEG_FRACTION);
+    read_record(file, FOOD_DENSITY_REC, program, food.BEEF_DENSITY, food.MILK_DENSITY, food.VEG_FRACTION);
 }
 
 void read_chain_records(Reader& file, Nuclide& nuclide, int NNUC) {
     std::array<int, MAX_PARENTS> positions{};
     std::array<float, MAX_PARENTS> factors{};
-    file.read("(18X,I2,7X,I3)"_layout, nuclide.ELEMENT, nuclide.NUC_RECORD_NUM);
-    file.read("(6(8X,I2))"_layout, positions, nuclide.IAN);
-    file.read("(5E10.3)"_layout, factors);
+    read_record(file, CHAIN_ID_REC, ReadFor::TRAVEX, nuclide.ELEMENT, nuclide.NUC_RECORD_NUM);
+    read_record(file, CHAIN_LINK_REC, ReadFor::TRAVEX, positions, nuclide.IAN);
+    read_record(file, CHAIN_FACTOR_REC, ReadFor::TRAVEX, factors);
 
     const std::string of_nuclide = " of " + std::string(nuclide.NUC_NAME.trimmed());
     for (int i = 0; i < MAX_PARENTS; ++i) {
@@ -156,8 +166,8 @@ int unit_of(ReadFor program) {
 RunInput read_all(Reader& file, ReadFor program) {
     RunInput run{.texts = read_texts(file, program)};
     read_switches_and_distances(file, program, run);
-    file.read("(5X,I5,2E10.3)"_layout, run.LID_HEIGHT, run.TEMPERATURE, run.PRECIPITATION);
-    read_sources(file, run);
+    read_record(file, WEATHER_REC, program, run.LID_HEIGHT, run.TEMPERATURE, run.PRECIPITATION);
+    read_sources(file, program, run);
     read_nuclides(file, program, run);
     read_food_and_effects(file, program, run);
     if (program == ReadFor::TRAVEX) {

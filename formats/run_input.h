@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formats/grid.h"
+#include "formats/run_input_layout.h"
 #include "records/text.h"
 
 namespace formats {
@@ -134,9 +135,6 @@ struct RunInput {
     int NNUC() const { return static_cast<int>(nuclides.size()); }
     bool is_population_run() const { return RUN_TYPE == RunType::population; }
 };
-
-/// Each program passes over what only the other needs; TALMEK takes 24 characters of each date.
-enum class ReadFor { TRAVEX, TALMEK };
 
 /// Reads INPUT.DAT. Throws records::Failure, or BadInput for a RUN_TYPE, count or link out of range and
 /// for a DATASET_FILE that is no prefix and dot, or would lead out of OUTPUT. Whether the physics makes sense

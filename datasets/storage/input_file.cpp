@@ -3,68 +3,46 @@
 #include <algorithm>
 #include <cerrno>
 #include <iomanip>
+#include <span>
 #include <sstream>
+#include <vector>
 
 #include "datasets/model/catalogue.h"
 #include "datasets/storage/directories.h"
 #include "datasets/storage/file_names.h"
+#include "formats/run_input.h"
+#include "formats/run_input_layout.h"
 #include "platform/files.h"
 
 namespace datasets {
 namespace {
 
-/// Columns of a number.
-constexpr std::size_t FIELD = 10;
-constexpr int DISTANCES_PER_RECORD = 8;
+using formats::run_input::record_line;
+using formats::run_input::Value;
+namespace layout = formats::run_input;
+
 constexpr double KELVIN_AT_0_CELSIUS = 273.16;
 /// In the order of ClearanceClass.
 constexpr std::string_view CLASS_LETTERS = "DWY* ";
 
-// ---- Fields. None may shift its neighbours, or have digits outside the columns that are read.
-
-std::string_view fitting(std::string_view text, std::size_t width) {
-    if (text.size() > width) {
-        throw platform::FileError(platform::FileStep::write, formats::RUN_INPUT_FILE, EOVERFLOW);
-    }
-    return text;
-}
-
-std::string left(std::string_view text, std::size_t width) {
-    return left_justified(fitting(text, width), width);
-}
-
-std::string right(std::string_view text, std::size_t width = FIELD) {
-    return right_justified(fitting(text, width), width);
-}
-
-/// Exactly `count` digits, with leading zeros.
-std::string digits(int value, int count) {
-    std::ostringstream text;
-    text << std::internal << std::setfill('0') << std::setw(count) << value;
-    return std::string(fitting(text.str(), count));
-}
-
-template <typename Choice>
-std::string choice(Choice value) {
-    return right(digits(static_cast<int>(value), 1));
-}
+// ---- Values, formed from what the dataset holds. The columns they stand in belong to formats.
 
 /// The entry screens give every real its point, but a dataset file may come from elsewhere.
 template <std::size_t WIDTH>
 std::string as_typed(const FieldText<WIDTH>& field) {
-    return right(with_decimal_point(field.trimmed()));
+    return with_decimal_point(field.trimmed());
 }
 
 /// Such as a height: "0." unless it has at least a digit and its point.
 template <std::size_t WIDTH>
 std::string real_or_zero(const FieldText<WIDTH>& field) {
-    return field.trimmed().size() < 2 ? right("0.") : as_typed(field);
+    return field.trimmed().size() < 2 ? "0." : as_typed(field);
 }
 
 template <std::size_t WIDTH>
 std::string integer_or_zero(const FieldText<WIDTH>& field) {
     const std::string text = field.trimmed();
-    return right(text.empty() ? "0" : text);
+    return text.empty() ? "0" : text;
 }
 
 std::string kelvin(const MeteorologicalData& weather) {
@@ -74,7 +52,7 @@ std::string kelvin(const MeteorologicalData& weather) {
     } else {
         text << std::fixed << std::setprecision(3) << weather.temperature.number() + KELVIN_AT_0_CELSIUS;
     }
-    return right(text.str());
+    return text.str();
 }
 
 /// Without its dash when nothing follows that.
@@ -87,111 +65,151 @@ std::string path_of(Directory directory, const FileStem& stem, std::string_view 
     return std::string(directory_name(directory)) + '\\' + file_name(stem.trimmed(), extension);
 }
 
+/// The prefix of `file` and its dot.
+std::string report_base_name(std::string_view file) {
+    const std::string_view stem = stem_of(file);
+    if (stem.size() > FileStem::width) {
+        throw platform::FileError(platform::FileStep::write, formats::RUN_INPUT_FILE, EOVERFLOW);
+    }
+    return std::string(stem) + '.';
+}
+
+void put(std::ostream& out, const layout::Record& record, std::initializer_list<Value> values) {
+    out << record_line(record, values) << '\n';
+}
+
+void put(std::ostream& out, const layout::Record& record, std::span<const Value> values) {
+    out << record_line(record, values) << '\n';
+}
+
+/// The values of `texts`, as many to a record as it has fields.
+template <typename Texts>
+void write_repeated(std::ostream& out, const layout::Record& record, const Texts& texts) {
+    const std::vector<std::string> all(texts.begin(), texts.end());
+    for (std::size_t first = 0; first < all.size(); first += record.fields.size()) {
+        const std::size_t count = std::min(record.fields.size(), all.size() - first);
+        const std::vector<Value> values(all.begin() + first, all.begin() + first + count);
+        put(out, record.first(count), values);
+    }
+}
+
 // ---- Records, in the order of the file.
 
 void write_names(std::ostream& out, const Dataset& dataset, std::string_view file,
                  std::string_view run_date) {
-    out << left(dataset.date.padded(), 30) << fitting(run_date, 25) << '\n';
-    out << left(dataset.name.padded(), 30) << fitting(stem_of(file), FileStem::width) << ".\n";
-    out << path_of(Directory::wind_files, dataset.weather.wind_file, WIND_EXTENSION) << '\n';
-    if (dataset.run.type == RunType::population) {
-        out << path_of(Directory::population_files, dataset.run.population_file, POPULATION_EXTENSION);
-    }
-    out << '\n';
+    put(out, layout::DATES_REC, {dataset.date.padded(), run_date});
+    put(out, layout::NAMES_REC, {dataset.name.padded(), report_base_name(file)});
+    put(out, layout::WIND_FILE_REC,
+        {path_of(Directory::wind_files, dataset.weather.wind_file, WIND_EXTENSION)});
+    const bool is_population_run = dataset.run.type == RunType::population;
+    put(out, layout::POP_FILE_REC,
+        {is_population_run
+             ? path_of(Directory::population_files, dataset.run.population_file, POPULATION_EXTENSION)
+             : ""});
 }
 
 void write_facility(std::ostream& out, const FacilityInformation& facility) {
-    out << facility.name.padded() << '\n';
+    put(out, layout::FACILITY_REC, {facility.name.padded()});
     for (const LineText& line : facility.address) {
-        out << line.padded() << '\n';
+        put(out, layout::ADDRESS_REC, {line.padded()});
     }
-    out << left(facility.city.padded(), 28) << left(facility.state_code.padded(), 12)
-        << zip_code(facility.zip.padded()) << '\n';
-    out << left(facility.source_category.padded(), 46) << facility.emission_year.padded() << '\n';
+    put(out, layout::CITY_STATE_ZIP_REC,
+        {facility.city.padded(), facility.state_code.padded(), zip_code(facility.zip.padded())});
+    put(out, layout::CATEGORY_YEAR_REC, {facility.source_category.padded(), facility.emission_year.padded()});
     for (const LineText& line : facility.comments) {
-        out << line.padded() << '\n';
+        put(out, layout::COMMENTS_REC, {line.padded()});
     }
 }
 
 void write_run(std::ostream& out, const RunInformation& run, const SourceData& sources) {
     // Of the two tables, 0 asks for the report.
-    out << choice(run.type) << choice(sources.type) << choice(sources.plume_rise)
-        << choice(!run.concentration_report) << choice(!run.chi_q_report)
-        << right(digits(count_distances(run.distances), 2)) << '\n';
-    for (int written = 1; written <= MAX_DISTANCES; ++written) {
-        out << integer_or_zero(run.distances[written - 1]);
-        if (written % DISTANCES_PER_RECORD == 0 || written == MAX_DISTANCES) {
-            out << '\n';
-        }
+    put(out, layout::RUN_SWITCHES_REC,
+        {static_cast<int>(run.type), static_cast<int>(sources.type), static_cast<int>(sources.plume_rise),
+         static_cast<int>(!run.concentration_report), static_cast<int>(!run.chi_q_report),
+         count_distances(run.distances)});
+    std::vector<std::string> distances;
+    for (const auto& distance : run.distances) {
+        distances.push_back(integer_or_zero(distance));
     }
+    write_repeated(out, layout::DISTANCES_REC, distances);
 }
 
 void write_weather(std::ostream& out, const MeteorologicalData& weather) {
-    out << integer_or_zero(weather.lid_height) << kelvin(weather) << real_or_zero(weather.precipitation)
-        << '\n';
+    put(out, layout::WEATHER_REC,
+        {integer_or_zero(weather.lid_height), kelvin(weather), real_or_zero(weather.precipitation)});
 }
 
 void write_sources(std::ostream& out, const SourceData& sources) {
-    out << right(digits(sources.count, 1)) << '\n';
+    put(out, layout::SOURCE_COUNT_REC, {sources.count});
     for (int source = 0; source < sources.count; ++source) {
         const auto plume_value_for = [&](PlumeRiseType type) {
-            return sources.plume_rise == type ? as_typed(sources.plume_value.at(source)) : right("0.");
+            return sources.plume_rise == type ? as_typed(sources.plume_value.at(source)) : "0.";
         };
-        out << real_or_zero(sources.height.at(source)) << real_or_zero(sources.diameter_or_area.at(source))
-            << plume_value_for(PlumeRiseType::momentum) << plume_value_for(PlumeRiseType::buoyant) << '\n';
+        put(out, layout::SOURCE_REC,
+            {real_or_zero(sources.height.at(source)), real_or_zero(sources.diameter_or_area.at(source)),
+             plume_value_for(PlumeRiseType::momentum), plume_value_for(PlumeRiseType::buoyant)});
     }
+    std::vector<std::string> rises;
+    rises.reserve(NUM_STABILITY_CLASSES);
     for (int category = 0; category < NUM_STABILITY_CLASSES; ++category) {
-        out << (sources.plume_rise == PlumeRiseType::fixed ? real_or_zero(sources.fixed_rise[category])
-                                                           : as_typed(sources.zero_rise[category]));
+        rises.push_back(sources.plume_rise == PlumeRiseType::fixed
+                            ? real_or_zero(sources.fixed_rise[category])
+                            : as_typed(sources.zero_rise[category]));
     }
-    out << '\n';
+    write_repeated(out, layout::PLUME_RISE_REC, rises);
 }
 
 void write_nuclide_count(std::ostream& out, const NuclideList& nuclides) {
     const bool radon_run = nuclides.size() == 1 && nuclides.front().index == RADON_222_INDEX;
     const bool chain_present = std::ranges::any_of(
         nuclides, [](const nuclide_record& nuclide) { return nuclide.chaininfo != ChainRole::INDIVIDUAL; });
-    out << right(digits(count_of(nuclides), 2)) << choice(radon_run) << choice(chain_present) << '\n';
+    put(out, layout::NUCLIDE_COUNT_REC,
+        {count_of(nuclides), static_cast<int>(radon_run), static_cast<int>(chain_present)});
 }
 
 void write_nuclide(std::ostream& out, const nuclide_record& nuclide, int source_count) {
-    out << left(nuclide.nucname.padded(), 19) << CLASS_LETTERS.at(static_cast<int>(nuclide.clearance_class))
-        << right(size_text(nuclide.size)) << right(exponent_form(gi_inh_for_run(nuclide)))
-        << right(exponent_form(nuclide.gi_ing)) << as_typed(nuclide.surface_decay) << '\n';
+    put(out, layout::NUCLIDE_DATA_REC,
+        {nuclide.nucname.padded(),
+         std::string(1, CLASS_LETTERS.at(static_cast<std::size_t>(nuclide.clearance_class))),
+         size_text(nuclide.size), exponent_form(gi_inh_for_run(nuclide)), exponent_form(nuclide.gi_ing),
+         as_typed(nuclide.surface_decay)});
+    std::vector<std::string> rates;
+    rates.reserve(source_count);
     for (int source = 0; source < source_count; ++source) {
-        out << as_typed(nuclide.release_rate.at(source));
+        rates.push_back(as_typed(nuclide.release_rate.at(source)));
     }
-    out << '\n';
-    out << as_typed(nuclide.sc) << as_typed(nuclide.vd) << ' ' << left(exponent_form(nuclide.vg), 9) << " \n";
-    out << right(digits(nuclide.valdrix1, 5)) << right(digits(nuclide.valdrix2, 5))
-        << right(digits(nuclide.num_inh_factors, 2)) << right(digits(nuclide.ing_record, 1))
-        << right(digits(nuclide.num_records, 2)) << '\n';
+    put(out, layout::RELEASE_REC.first(rates.size()), std::vector<Value>(rates.begin(), rates.end()));
+    put(out, layout::DEPOSITION_REC, {as_typed(nuclide.sc), as_typed(nuclide.vd), exponent_form(nuclide.vg)});
+    put(out, layout::FACTOR_POINTER_REC,
+        {nuclide.valdrix1, nuclide.valdrix2, nuclide.num_inh_factors, nuclide.ing_record,
+         nuclide.num_records});
 }
 
 void write_food_and_effects(std::ostream& out, const AgriculturalData& agriculture,
                             const RunInformation& run) {
     for (const FoodColumn& food : food_fractions(agriculture)) {
+        std::vector<std::string> fractions;
         for (const FractionText& fraction : food) {
-            out << as_typed(fraction);
+            fractions.push_back(as_typed(fraction));
         }
-        out << '\n';
+        write_repeated(out, layout::FOOD_FRACTION_REC, fractions);
     }
-    out << (run.genetic_effects ? "T" : "F") << right(run.factor_report ? "T" : "F") << '\n';
-    out << as_typed(agriculture.beef_density) << as_typed(agriculture.milk_density)
-        << as_typed(agriculture.vegetable_land) << '\n';
+    put(out, layout::EFFECTS_REC, {run.genetic_effects ? "T" : "F", run.factor_report ? "T" : "F"});
+    put(out, layout::FOOD_DENSITY_REC,
+        {as_typed(agriculture.beef_density), as_typed(agriculture.milk_density),
+         as_typed(agriculture.vegetable_land)});
 }
 
 void write_chain_records(std::ostream& out, const nuclide_record& nuclide) {
-    out << left(nuclide.nucname.padded(), FIELD) << right(digits(nuclide.element, 2))
-        << right(digits(nuclide.nuc_record_num, 3)) << '\n';
-    for (const int link : nuclide.i) {
-        out << right(digits(link, 2));
-    }
-    out << right(digits(nuclide.ian, 2)) << '\n';
+    put(out, layout::CHAIN_ID_REC, {nuclide.nucname.padded(), nuclide.element, nuclide.nuc_record_num});
+    std::vector<Value> links(nuclide.i.begin(), nuclide.i.end());
+    links.emplace_back(nuclide.ian);
+    put(out, layout::CHAIN_LINK_REC, links);
+    std::vector<std::string> factors;
     for (const float factor : nuclide.f) {
-        out << right(exponent_form(factor));
+        factors.push_back(exponent_form(factor));
     }
-    out << '\n';
+    write_repeated(out, layout::CHAIN_FACTOR_REC, factors);
 }
 
 }  // namespace
