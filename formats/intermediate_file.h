@@ -1,5 +1,5 @@
 // TRAVEX.TMP, the only channel from TRAVEX to TALMEK: for each nuclide a record with its name, then one
-// record for each direction (outer) and distance (inner). Only INPUT.DAT tells how many there are.
+// record for each location, in the order of `locations` (formats/grid.h). Only INPUT.DAT tells how many.
 #pragma once
 
 #include <string_view>

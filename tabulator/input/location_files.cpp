@@ -20,7 +20,7 @@ void read_people(const formats::RunInput& run, Grid& POP_GRID) {
         formats::read_population_file(POPULATION_UNIT, run.texts.POP_FILE.trimmed(), run.NDIST());
     for (int index = 0; index < POP_GRID.NLOC(); ++index) {
         const Location at = POP_GRID.location(index);
-        POP_GRID[index] = population.POP_GRID[at.direction][at.distance];
+        POP_GRID[index] = population.POP_GRID[at.direction][at.ring];
     }
 }
 

@@ -9,8 +9,7 @@
 
 namespace tabulator {
 
-/// A number for each location in use. They are kept in location order, which is that of TRAVEX.TMP:
-/// direction after direction, each from its first distance to its last.
+/// A number for each location in use, kept in the order of formats::locations.
 class Grid {
 public:
     explicit Grid(int NDIST, double value = 0)
@@ -18,11 +17,11 @@ public:
 
     int NDIST() const { return NDIST_; }
     int NLOC() const { return static_cast<int>(values_.size()); }
-    Location location(int index) const { return {index / NDIST_, index % NDIST_}; }
+    Location location(int index) const { return formats::location_at(index, NDIST_); }
 
     double& operator[](int index) { return values_[index]; }
     double operator[](int index) const { return values_[index]; }
-    double operator[](Location at) const { return values_[at.direction * NDIST_ + at.distance]; }
+    double operator[](Location at) const { return values_[formats::location_index(at, NDIST_)]; }
 
     double total() const { return std::accumulate(values_.begin(), values_.end(), 0.0); }
 

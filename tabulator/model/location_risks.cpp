@@ -58,7 +58,7 @@ Individual CHLOC(const Assessment& assessment, const LocationRisks& risks) {
                                   : location_at_percentile(risks.per_person, settings.PLOC);
     const double INDIV_POP_FACTOR = per_person_factor(values.POP_GRID[location]);
     return {.location = location,
-            .INDIV_DIST = run.DIST[location.distance],
+            .INDIV_DIST = run.DIST[location.ring],
             .INDIV_POP_FACTOR = INDIV_POP_FACTOR,
             .INDIV_RISK = risks.per_person[location],
             .INDIV_RADON_CONC = values.RADON_CONC[location],

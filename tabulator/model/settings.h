@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "formats/grid.h"
 #include "records/text.h"
 #include "tabulator/model/pathways.h"
 
@@ -12,11 +13,7 @@ namespace tabulator {
 /// Of an organ, a cancer site or a nuclide.
 using Name = records::Text<8>;
 
-/// A place on the polar grid. Both indices count from 0.
-struct Location {
-    int direction = 0;
-    int distance = 0;
-};
+using formats::Location;
 
 /// What a location table shows.
 enum class Quantity { dose, genetic_dose, risk };

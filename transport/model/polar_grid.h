@@ -9,24 +9,10 @@
 
 namespace transport {
 
+using formats::Location;
+using formats::locations;
 using formats::NUM_DIRECTIONS;
 using formats::PerDirection;
-
-struct Location {
-    int direction;
-    int ring;  ///< the index of its distance
-};
-
-/// Every location of a run, in the order of all its files: by direction, and within each by distance.
-inline std::vector<Location> locations(int NDIST) {
-    std::vector<Location> all;
-    for (int direction = 0; direction < NUM_DIRECTIONS; ++direction) {
-        for (int ring = 0; ring < NDIST; ++ring) {
-            all.push_back({direction, ring});
-        }
-    }
-    return all;
-}
 
 template <typename T>
 class PolarGrid {
