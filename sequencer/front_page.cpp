@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "formats/banner.h"
 #include "formats/file_names.h"
 #include "formats/run_titles.h"
 #include "records/writer.h"
@@ -19,32 +20,27 @@ constexpr std::size_t INDENTED_WIDTH = 70;
 
 /// Lines 1 to 16.
 void write_title(Writer& page, const formats::RunInput& run) {
-    page.write("(///32X,'K E S T A - P C'//34X,'Version 1.00'//29X,'KESTA Assessment Suite'//)"_layout);
+    constexpr int BLANK_LINES_ABOVE = 3;  // of which TALMEK drops the first
+    constexpr std::size_t SUITE_INDENT = 29;
+    page.write("(A)"_layout, formats::banner_head(BLANK_LINES_ABOVE, SUITE_INDENT));
+    page.write("(/)"_layout);
     page.write("(25X,'S Y N O P S I S   R E P O R T'//24X,A/28X,A//)"_layout, formats::ASSESSMENT_TITLE(run),
                run.texts.RUN_DATE);
 }
 
+/// The front page's own columns: the case's lines have their banner's layout, but one line apart.
+constexpr formats::BannerForm FRONT_PAGE_FORM = {
+    .date_width = 25, .zip_column = 34, .source_type_width = 5, .gap = 1};
+
 /// Lines 17 to 31.
 void write_facility(Writer& page, const formats::RunInput& run) {
-    const formats::RunTexts& texts = run.texts;
-    page.write("(10X,'Facility:  ',A)"_layout, texts.FACILITY);
-    page.write("(10X,' Address:  ',A/21X,A)"_layout, texts.ADDRESS);
-    page.write("(10X,'    City:  ',A)"_layout, texts.CITY);
-    page.write("(10X,'   State:  ',A,10X,'Zip:  ',A/)"_layout, texts.STATE, texts.ZIP);
-    page.write("(10X,'Source Category:  ',A)"_layout, texts.SOURCE_CATEGORY);
-    page.write("(10X,'    Source Type:  ',A)"_layout, formats::SOURCE_TYPE_WORD(run));
-    page.write("(10X,'  Emission Year:  ',A/)"_layout, texts.EMISSION_YEAR);
-    page.write("(10X,'Comments:  ',A/21X,A///)"_layout, texts.COMMENTS);
+    page.write("(A)"_layout, formats::facility_lines(run, FRONT_PAGE_FORM));
+    page.write("(//)"_layout);
 }
 
 void write_dataset(Writer& page, const formats::RunInput& run) {
-    const formats::RunTexts& texts = run.texts;
-    page.write("(//10X,'   Dataset Name:  ',A)"_layout, texts.DATASET_NAME);
-    page.write("(10X,'   Dataset Date:  ',A)"_layout, texts.DATASET_DATE);
-    page.write("(10X,'      Wind File:  ',A)"_layout, texts.WIND_FILE);
-    if (run.is_population_run()) {
-        page.write("(10X,'Population File:  ',A)"_layout, texts.POP_FILE);
-    }
+    page.write("(/)"_layout);
+    page.write("(A)"_layout, formats::dataset_lines(run, FRONT_PAGE_FORM));
 }
 
 bool begins_group(const std::string& line) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "formats/banner.h"
 #include "toolkit/backdrops.h"
 #include "toolkit/console.h"
 #include "toolkit/keyboard.h"
@@ -19,9 +20,9 @@ constexpr auto TIME_BETWEEN_LOOKS = 20ms;
 void draw_title() {
     clear_screen();
     draw_block_backdrop();
-    print_line_aligned(8, Align::centered, LineKind::title, "K E S T A - P C");
-    print_line_aligned(10, Align::centered, LineKind::plain, "Version 1.00");
-    print_line_aligned(12, Align::centered, LineKind::plain, "KESTA Assessment Suite");
+    print_line_aligned(8, Align::centered, LineKind::title, formats::PRODUCT_TITLE);
+    print_line_aligned(10, Align::centered, LineKind::plain, formats::PRODUCT_VERSION);
+    print_line_aligned(12, Align::centered, LineKind::plain, formats::SUITE_TITLE);
     print_line_aligned(16, Align::centered, LineKind::backdrop, "Radiation dose and risk");
     print_line_aligned(17, Align::centered, LineKind::backdrop, "from airborne releases");
     hide_cursor();

@@ -17,6 +17,8 @@ inline std::int64_t truncated(double value) {
 }
 
 inline std::int64_t TEMP_CELSIUS(const formats::RunInput& run) {
+    // TALMEK's 0 degrees Celsius, a whole 273 K, where TRAVEX takes 273.16 K (transport/model/units.h):
+    // each as its reports have always shown it, so do not merge them.
     constexpr double FREEZING_POINT = 273;  // K
     return truncated(std::round(run.TEMPERATURE - FREEZING_POINT));
 }

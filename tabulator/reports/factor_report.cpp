@@ -9,7 +9,7 @@
 namespace tabulator {
 namespace {
 
-constexpr ReportKind FACTOR_REPORT = {.page_word = "FACTOR", .extension = "FAC", .unit = 14};
+constexpr ReportKind FACTOR_REPORT = {.extension = "FAC", .page_word = "FACTOR", .unit = 14};
 
 void write_units(Report& report, std::string_view intake, std::string_view air, std::string_view ground) {
     report.write("(T11,'Pathway',T23,'Units'/T11,'_______',T23,'_____'/)"_layout);

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "formats/banner.h"
 #include "formats/run_input.h"
 #include "records/writer.h"
 #include "tabulator/error_file.h"
@@ -12,10 +13,14 @@ namespace tabulator {
 using namespace records::literals;
 
 struct ReportKind {
-    std::string_view page_word;
     std::string_view extension;
+    std::string_view page_word;
     int unit;
 };
+
+/// TALMEK's header, which is not TRAVEX's: the date from the third column, the page word from the 72nd.
+inline constexpr formats::PageHeaderForm PAGE_HEADER_FORM = {
+    .date_column = 3, .date_width = 24, .word_column = 72};
 
 /// A report in the making. Its file is left alone until `close`.
 class Report {
@@ -30,9 +35,10 @@ public:
 
     void empty_line() { write("()"_layout); }
 
-    /// A form feed and a header, whose items are the run's date, the page word and the page's number.
-    void new_page(const records::Layout& layout = "('\f'/T3,A24,T72,A/T72,'Page ',I2)"_layout) {
-        write(layout, RUN_DATE_, page_word_, ++page_);
+    /// The page break, and a header with the run's date, the page word and the page's number.
+    void new_page(std::string_view page_break = "\f",
+                  const formats::PageHeaderForm& form = PAGE_HEADER_FORM) {
+        write("(A/A/A)"_layout, page_break, formats::page_header(RUN_DATE_, page_word_, ++page_, form));
     }
 
     void close() { file_.close(); }

@@ -6,7 +6,7 @@
 namespace tabulator {
 namespace {
 
-constexpr ReportKind SUMMARY_REPORT = {.page_word = "SUMMARY", .extension = "SUM", .unit = 16};
+constexpr ReportKind SUMMARY_REPORT = {.extension = "SUM", .page_word = "SUMMARY", .unit = 16};
 
 }  // namespace
 

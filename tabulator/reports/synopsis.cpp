@@ -7,7 +7,7 @@
 namespace tabulator {
 namespace {
 
-constexpr ReportKind SYNOPSIS_REPORT = {.page_word = "SYNOPSIS", .extension = "SYN", .unit = 12};
+constexpr ReportKind SYNOPSIS_REPORT = {.extension = "SYN", .page_word = "SYNOPSIS", .unit = 12};
 
 /// A character in this column (from 1) of the line above the box means that the line holds text.
 constexpr std::size_t TELLTALE_COLUMN = 16;
@@ -32,7 +32,7 @@ Report WRITE_SYNOPSIS_REPORT(const Assessment& assessment, const Results& result
     Report report(SYNOPSIS_REPORT, run.texts, messages);
     write_front_page(report, front_page, results);
 
-    report.new_page("(' \f'/A24,T72,A/T72,'Page ',I2)"_layout);
+    report.new_page(" \f", {.date_column = 1, .date_width = 24, .word_column = 72});
     INDIV_RESULTS(report, assessment, results);
     if (run.is_population_run()) {
         POP_RESULTS(report, assessment, results);

@@ -3,13 +3,26 @@
 #include <algorithm>
 #include <string>
 
+#include "formats/banner.h"
 #include "formats/report_files.h"
-#include "formats/run_titles.h"
 
 namespace transport {
 namespace {
 
 constexpr int REPORT_UNIT = 51;
+
+// TRAVEX's columns, which are not TALMEK's: its banner prints "Zip:" further right, leaves out a blank
+// second line and gives the dates all their 25 characters; its header puts the date in the first column.
+constexpr formats::BannerForm BANNER_FORM = {.suite_indent = 20,
+                                             .title_indent = 20,
+                                             .assessment_width = 31,
+                                             .date_indent = 29,
+                                             .date_width = 25,
+                                             .zip_column = 45,
+                                             .source_type_width = 5,
+                                             .omits_blank_second_lines = true};
+constexpr formats::PageHeaderForm PAGE_HEADER_FORM = {
+    .date_column = 1, .date_width = 25, .word_column = 73, .widens_page_number = true};
 
 /// By TRAVEX's own rule, which is not TALMEK's (see formats/report_files.h).
 std::string REPORT_FILE_NAME(const ReportKind& kind, const formats::RunTexts& texts) {
@@ -27,39 +40,13 @@ Report::Report(const ReportKind& kind, const formats::RunInput& input)
 }
 
 void Report::PRINT_BANNER_PAGE(const ReportKind& kind, const formats::RunInput& input) {
-    const formats::RunTexts& texts = input.texts;
-    const auto second_line = [this](const records::Text<50>& line) {
-        if (!line.is_blank()) {
-            write("(T23,A50)"_layout, line);
-        }
-    };
-    write("('1'///////T34,'K E S T A - P C'//T36,'Version 1.00'//T22,'KESTA Assessment Suite')"_layout);
-    write("(//////T22,A40)"_layout, kind.title);
-    write("(/T26,A31)"_layout, formats::ASSESSMENT_TITLE(input));
-    write("(T31,A25)"_layout, texts.RUN_DATE);
-    write("(///T12,'Facility:  ',A50)"_layout, texts.FACILITY);
-    write("(T13,'Address:  ',A50)"_layout, texts.ADDRESS[0]);
-    second_line(texts.ADDRESS[1]);
-    write("(T16,'City:  ',A25)"_layout, texts.CITY);
-    write("(T15,'State:  ',A2,T46,'Zip:  ',A10)"_layout, texts.STATE, texts.ZIP);
-    write("(//T12,'Source Category:  ',A40)"_layout, texts.SOURCE_CATEGORY);
-    write("(T16,'Source Type:  ',A5)"_layout, formats::SOURCE_TYPE_WORD(input));
-    write("(T14,'Emission Year:  ',A4)"_layout, texts.EMISSION_YEAR);
-    write("(//T12,'Comments:  ',A50)"_layout, texts.COMMENTS[0]);
-    second_line(texts.COMMENTS[1]);
-    write("(//T15,'Dataset Name:  ',A16)"_layout, texts.DATASET_NAME);
-    write("(T15,'Dataset Date:  ',A25)"_layout, texts.DATASET_DATE);
-    write("(T18,'Wind File:  ',A40)"_layout, texts.WIND_FILE);
-    if (input.is_population_run()) {
-        write("(T12,'Population File:  ',A40)"_layout, texts.POP_FILE);
-    }
+    write("('1')"_layout);
+    write("(' ',A)"_layout, formats::banner_page(input, kind.title, BANNER_FORM));
 }
 
 void Report::new_page() {
-    constexpr int FIRST_THREE_DIGIT_PAGE = 100;
     ++page_;
-    write("('1',A25,T74,A)"_layout, run_date_, page_word_);
-    write(page_ < FIRST_THREE_DIGIT_PAGE ? "(T74,'Page ',I2)"_layout : "(T74,'Page ',I3)"_layout, page_);
+    write("('1',A/' ',A)"_layout, formats::page_header(run_date_, page_word_, page_, PAGE_HEADER_FORM));
 }
 
 void Report::rule() {
