@@ -153,7 +153,8 @@ Factors READ_VALDRIX(const formats::RunInput& run, const Settings& settings, Err
     if (run.GENETIC_EFFECTS && !factors.has_genetic_effects()) {
         messages.write(
             "(/'No genetic effects are shown, although the dataset asks for them: the'/"
-            "'GENTIC group of DEFAULT.DAT names no genetic organs (NR_GENETICS = 0).')"_layout);
+            "'GENTIC group of DEFAULT.DAT names no genetic organs (NR_GENETICS = 0),'/"
+            "'and the factor database holds no genetic risk for these nuclides.')"_layout);
     }
     return factors;
 }

@@ -1,5 +1,7 @@
 #include "tabulator/model/factors.h"
 
+#include <algorithm>
+
 namespace tabulator {
 namespace {
 
@@ -31,6 +33,13 @@ Factors zero_factors(const Settings& settings, int NNUC) {
             .RISK1 = zero_rows(settings.CANC, NNUC),
             .GEN_DRCF = zero_rows(settings.GEN_ORGNS, NNUC),
             .GEN_RISK = {settings.genetic_risk_name, NuclideValues(NNUC)}};
+}
+
+bool Factors::has_genetic_effects() const {
+    const auto any_risk = [](const PerPathway<double>& risks) {
+        return std::ranges::any_of(risks, [](double risk) { return risk != 0; });
+    };
+    return !GEN_DRCF.empty() || std::ranges::any_of(GEN_RISK.factors, any_risk);
 }
 
 FactorRow weighted_dose_row(const Factors& factors, const Settings& settings) {

@@ -26,10 +26,10 @@ struct Factors {
     FactorRow GEN_RISK;  ///< genetic risk
     double RNRISK = 0;   ///< lifetime risk per working level of radon progeny
 
-    /// Whether DEFAULT.DAT names genetic organs. Without them no report shows a genetic effect, not even
-    /// the genetic risk, for which the database keeps a place all the same: its zeros would read as a
-    /// finding.
-    bool has_genetic_effects() const { return !GEN_DRCF.empty(); }
+    /// Whether the run has any genetic effect to show: DEFAULT.DAT names genetic organs, or the database
+    /// holds a genetic risk for one of the nuclides. Without either, no report shows a genetic effect, for
+    /// zeros would read as a finding.
+    bool has_genetic_effects() const;
 };
 
 /// The factors of a run, all of them 0.

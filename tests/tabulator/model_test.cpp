@@ -143,7 +143,12 @@ TEST_F(Model, AGeneticTableFollowsACollectiveDoseTableThatItCanAnswer) {
     EXPECT_EQ(collective_dose("SUM", "LUNGS").skipped.size(), 1);
     EXPECT_EQ(collective_dose("WORKLEVL", "SUM").tables.size(), 1);
     EXPECT_THAT(collective_dose("WORKLEVL", "SUM").skipped, IsEmpty());
-    factors.GEN_DRCF.clear();  // no genetic organs: no genetic table is asked for, and none is missed
+    factors.GEN_DRCF.clear();  // no genetic organs, but a genetic risk: the table is asked for, and missed
+    EXPECT_EQ(collective_dose("SUM", "SUM").skipped.size(), 1);
+    for (auto& risks : factors.GEN_RISK.factors) {
+        risks = {};
+    }
+    // Nothing genetic at all: no genetic table is asked for, and none is missed.
     EXPECT_EQ(collective_dose("SUM", "SUM").tables.size(), 1);
     EXPECT_THAT(collective_dose("SUM", "SUM").skipped, IsEmpty());
 }

@@ -295,18 +295,16 @@ TEST(Talmek, TheGeneticRiskLineKeepsTheThirdOrgansNameWhenFewerAreInUse) {
     EXPECT_THAT(factors, HasSubstr("GENETIC EFFECT RISK CONVERSION FACTORS\n\n       AVERAGE "));
 }
 
-TEST(Talmek, WithoutGeneticOrgansNoReportShowsAGeneticEffectAndTheErrorFileSaysWhy) {
+TEST(Talmek, WithoutGeneticOrgansTheGeneticRiskOfTheDatabaseIsStillShown) {
     const Site site;
     site.put(INPUT, 34, 1, "T");
     site.assign("GENTIC", "NR_GENETICS=0");
     site.assign("LOCTBLP", "NTLOC=1 RNLOC='SUM' OGLOC='SUM' PTLOC=7 FALOC=1 LTABLE=3");
     const std::string summary = site.result("OUTPUT/a.SUM");
-    EXPECT_THAT(summary, testing::AllOf(HasSubstr("COLLECTIVE EFFECTIVE DOSE"), Not(HasSubstr("GENETIC"))));
-    EXPECT_THAT(site.root.read("OUTPUT/a.FAC"),
-                testing::AllOf(HasSubstr("RISK CONVERSION FACTORS"), Not(HasSubstr("GENETIC"))));
-    EXPECT_EQ(site.root.read("ERROR.FIL"),
-              "\r\nNo genetic effects are shown, although the dataset asks for them: the\r\n"
-              "GENTIC group of DEFAULT.DAT names no genetic organs (NR_GENETICS = 0).\r\n");
+    EXPECT_THAT(summary, testing::AllOf(HasSubstr("COLLECTIVE EFFECTIVE DOSE"),
+                                        HasSubstr("GENETIC RISK SUMMARY"), Not(HasSubstr("GENETIC DOSE"))));
+    EXPECT_THAT(site.root.read("OUTPUT/a.FAC"), HasSubstr("GENETIC EFFECT RISK CONVERSION FACTORS"));
+    EXPECT_THAT(site.root.read("ERROR.FIL"), Not(HasSubstr("No genetic effects are shown")));
 }
 
 TEST(Talmek, AbsurdValuesShowAsAsterisksOrAsTheNumbersThatTheyGive) {
