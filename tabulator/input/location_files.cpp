@@ -65,6 +65,12 @@ LocationValues read_location_values(const formats::RunInput& run) {
             read_locations<formats::TMP_PATHWAY_REC>(file, n, values);
         }
     }
+    if (!file.at_end()) {
+        // The file holds no count of its own, so a file of more distances or nuclides, made for another
+        // INPUT.DAT, would otherwise give this run the values of the wrong locations.
+        throw records::Failure(records::FailureKind::read, file.place(),
+                               "the file goes on after the last location of INPUT.DAT; run TRAVEX again");
+    }
     return values;
 }
 

@@ -164,6 +164,13 @@ TEST(Talmek, RefusesFilesThatEndTooSoon) {
     }
 }
 
+TEST(Talmek, StopsOnATravexFileOfMoreLocationsThanTheRunHas) {
+    const Site site;
+    const std::string bytes = site.root.read("TRAVEX.TMP");
+    site.root.write("TRAVEX.TMP", bytes + bytes.substr(bytes.rfind('\n', bytes.size() - 2) + 1));
+    site.expect_refusal("the file goes on after the last location of INPUT.DAT; run TRAVEX again");
+}
+
 TEST(Talmek, StopsWhenItsFilesAreOfDifferentNuclides) {
     const struct {
         std::string file;
