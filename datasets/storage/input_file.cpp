@@ -21,7 +21,6 @@ using formats::run_input::record_line;
 using formats::run_input::Value;
 namespace layout = formats::run_input;
 
-constexpr double KELVIN_AT_0_CELSIUS = 273.16;
 /// In the order of ClearanceClass.
 constexpr std::string_view CLASS_LETTERS = "DWY* ";
 

@@ -10,6 +10,11 @@
 
 namespace datasets {
 
+/// The screens take the temperature in degrees Celsius, and INPUT.DAT holds it in kelvin. This is TRAVEX's
+/// 0 degrees Celsius, not TALMEK's whole 273 K: each as its reports have always shown it, so do not merge
+/// them.
+inline constexpr double KELVIN_AT_0_CELSIUS = 273.16;
+
 /// `dataset_file`, such as a.SCR, gives the reports their prefix. `run_date` heads their pages.
 /// Throws platform::FileError, as for a failed write, when a value is too wide for its columns.
 std::string input_file_text(const Dataset& dataset, std::string_view dataset_file, std::string_view run_date);

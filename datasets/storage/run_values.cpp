@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "datasets/storage/input_file.h"
 #include "formats/bad_input.h"
 #include "formats/run_input_rules.h"
 
@@ -9,9 +10,6 @@ namespace datasets {
 namespace {
 
 using formats::RunItem;
-
-/// INPUT.DAT holds the temperature in kelvin; the screen shows it in degrees Celsius.
-constexpr double KELVIN_AT_0_CELSIUS = 273.16;
 
 constexpr std::array<std::string_view, 3> FOODS = {"Vegetable", "Milk", "Meat"};
 

@@ -27,7 +27,7 @@ inline constexpr double CI_M2_PER_PCI_CM2 = 1.0E-8;
 inline constexpr double M2_H_PER_CM2_S = 3.6E7;
 
 /// TRAVEX's 0 degrees Celsius. TALMEK takes 273 K (tabulator/model/whole_numbers.h) and KESTA writes
-/// 273.16 (datasets/storage/input_file.cpp): each as its reports have always shown it, so do not merge them.
+/// 273.16 (datasets/storage/input_file.h): each as its reports have always shown it, so do not merge them.
 inline constexpr float ZERO_CELSIUS_K = 273.16F;
 
 }  // namespace transport
