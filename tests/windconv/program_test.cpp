@@ -87,15 +87,15 @@ TEST_F(Horvik, SaysThatItCannotWriteBelowTheProgressAndFails) {
 }
 
 TEST_F(Horvik, WritesThroughALinkWhereverItLeads) {
-    root.write("../shared/SITE.WND", "old");
-    std::filesystem::create_symlink("../shared/SITE.WND", "SITE.WND");
+    root.write("../elsewhere/SITE.WND", "old");
+    std::filesystem::create_symlink("../elsewhere/SITE.WND", "SITE.WND");
     type_names("GREENSBO.STR", "SITE.WND");
     terminal.press(ENTER);
     ASSERT_TRUE(terminal.shows("OVERWRITE IT"));
     terminal.press("Y", ENTER);
     EXPECT_EQ(terminal.exit_status(), 0);
     EXPECT_TRUE(std::filesystem::is_symlink("SITE.WND"));
-    EXPECT_THAT(root.read("../shared/SITE.WND"), testing::StartsWith("\x01\x02\x03\r\n"));
+    EXPECT_THAT(root.read("../elsewhere/SITE.WND"), testing::StartsWith("\x01\x02\x03\r\n"));
 }
 
 TEST_F(Horvik, CtrlCAborts) {
