@@ -18,12 +18,13 @@ std::string verb(FileStep step) {
         case FileStep::rename: return "replace";
         case FileStep::remove: return "delete";
         case FileStep::change_directory: return "enter";
+        case FileStep::list: return "list";
     }
     return "use";
 }
 
-std::vector<const FileFault*>& living_faults() {
-    static std::vector<const FileFault*> faults;
+std::vector<FileFault*>& living_faults() {
+    static std::vector<FileFault*> faults;
     return faults;
 }
 
@@ -35,7 +36,13 @@ FileError::FileError(FileStep step, std::string_view name, int error_number)
       step_(step),
       name_(name) {}
 
-FileFault::FileFault(FileStep step, std::string_view name) : step_(step), name_(to_upper(name)) {
+FileFault::FileFault(FileStep step, std::string_view name, int error_number, std::optional<int> strikes)
+    : step_(step),
+      name_(to_upper(name)),
+      error_number_(error_number != 0         ? error_number
+                    : step == FileStep::write ? ENOSPC
+                                              : EIO),
+      strikes_(strikes) {
     living_faults().push_back(this);
 }
 
@@ -43,11 +50,21 @@ FileFault::~FileFault() {
     std::erase(living_faults(), this);
 }
 
-void FileFault::strike(FileStep step, std::string_view name) {
-    for (const FileFault* fault : living_faults()) {
-        if (fault->step_ == step && to_upper(name).ends_with(fault->name_)) {
-            throw FileError(step, name, step == FileStep::write ? ENOSPC : EIO);
+std::optional<int> FileFault::error_for(FileStep step, std::string_view name) {
+    for (FileFault* fault : living_faults()) {
+        if (fault->step_ == step && to_upper(name).ends_with(fault->name_) && fault->strikes_ != 0) {
+            if (fault->strikes_) {
+                --*fault->strikes_;
+            }
+            return fault->error_number_;
         }
+    }
+    return std::nullopt;
+}
+
+void FileFault::strike(FileStep step, std::string_view name) {
+    if (const std::optional<int> error_number = error_for(step, name)) {
+        throw FileError(step, name, *error_number);
     }
 }
 

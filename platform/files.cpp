@@ -26,10 +26,16 @@ constexpr mode_t NEW_FILE_MODE = 0666;  // less the user's umask
 /// Takes one step: `call` is a system call, which gives a negative result when it fails.
 template <typename Call>
 auto take_step(FileStep step, std::string_view name, Call call) {
-    FileFault::strike(step, name);
-    auto result = call();
+    const auto attempt = [&] {
+        if (const std::optional<int> fault = FileFault::error_for(step, name)) {
+            errno = *fault;
+            return static_cast<decltype(call())>(-1);
+        }
+        return call();
+    };
+    auto result = attempt();
     while (result < 0 && errno == EINTR && step != FileStep::close) {
-        result = call();
+        result = attempt();
     }
     if (result < 0) {
         throw FileError(step, name, errno);

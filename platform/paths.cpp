@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "platform/ascii.h"
@@ -32,10 +33,9 @@ fs::path drive_top() {
     return fs::path(start_directory()).parent_path();
 }
 
-/// The names in `directory`; none when it cannot be searched.
-std::vector<std::string> names_in(const fs::path& directory) {
+/// The names in `directory`, in name order; `error` tells why not all of them, when it cannot be searched.
+std::vector<std::string> names_in(const fs::path& directory, std::error_code& error) {
     std::vector<std::string> names;
-    std::error_code error;
     for (fs::directory_iterator entry(directory.empty() ? "." : directory, error);
          !error && entry != fs::directory_iterator(); entry.increment(error)) {
         names.push_back(entry->path().filename().string());
@@ -44,10 +44,36 @@ std::vector<std::string> names_in(const fs::path& directory) {
     return names;
 }
 
+/// The last name of the current directory, such as DATASETS, for a box that tells what could not be listed.
+std::string current_directory_name() {
+    const std::string path = current_directory();
+    return path.empty() ? "\\" : path.substr(path.rfind('\\') + 1);
+}
+
+/// The names in the current directory. A search that a signal interrupted is made again from the start;
+/// any other failure throws, since a directory that cannot be read is not an empty one.
+std::vector<std::string> names_here() {
+    while (true) {
+        std::error_code error;
+        std::vector<std::string> names;
+        if (const std::optional<int> fault = FileFault::error_for(FileStep::list, current_directory_name())) {
+            error.assign(*fault, std::generic_category());
+        } else {
+            names = names_in(".", error);
+        }
+        if (!error) {
+            return names;
+        }
+        if (error != std::errc::interrupted) {
+            throw FileError(FileStep::list, current_directory_name(), error.value());
+        }
+    }
+}
+
 fs::path find_in(const fs::path& directory, const std::string& name) {
     std::error_code ignored;
     if (!fs::exists(fs::symlink_status(directory / name, ignored))) {
-        for (const std::string& candidate : names_in(directory)) {
+        for (const std::string& candidate : names_in(directory, ignored)) {
             if (equal_ignoring_case(candidate, name)) {
                 return directory / candidate;
             }
@@ -130,7 +156,7 @@ bool is_dos_stem(std::string_view stem) {
 
 std::vector<std::string> list_files(std::string_view pattern) {
     const std::string wanted = to_upper(pattern);
-    std::vector<std::string> names = names_in(".");
+    std::vector<std::string> names = names_here();
     std::erase_if(names, [&](const std::string& name) {
         std::error_code ignored;
         return !is_dos_name(name) || ::fnmatch(wanted.c_str(), to_upper(name).c_str(), FNM_NOESCAPE) != 0 ||

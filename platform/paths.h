@@ -35,6 +35,7 @@ bool is_dos_stem(std::string_view stem);
 
 /// The ordinary files of the current directory that DOS could name and that match `pattern`
 /// (with * and ?, in any case), spelled as on disk and in name order.
+/// Throws FileError, which names the directory, when it cannot be listed.
 std::vector<std::string> list_files(std::string_view pattern);
 
 }  // namespace platform

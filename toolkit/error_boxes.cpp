@@ -74,7 +74,8 @@ const Failure& failure_of(platform::FileStep step) {
     using platform::FileStep;
     switch (step) {
         case FileStep::open: return OPENING;
-        case FileStep::read: return READING;
+        case FileStep::read:
+        case FileStep::list: return READING;
         case FileStep::write:
         case FileStep::flush:
         case FileStep::rename: return WRITING;

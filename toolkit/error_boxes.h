@@ -20,8 +20,8 @@ Key file_read_error_box(std::string_view name, WaitingKeys waiting_keys = Waitin
 Key file_write_error_box(std::string_view name, WaitingKeys waiting_keys = WaitingKeys::discard);
 Key printer_error_box(std::string_view name);
 
-/// The box for the step that failed. Flushing and renaming are part of writing; deleting and changing
-/// directory are uses.
+/// The box for the step that failed. Flushing and renaming are part of writing, listing a directory is
+/// reading it; deleting and changing directory are uses.
 Key file_error_box(const platform::FileError& error, WaitingKeys waiting_keys = WaitingKeys::discard);
 
 /// `text` names the buffer and the function: "'copy' in 'listbox'".

@@ -1,5 +1,5 @@
 // The datasets in DATASETS. Every failure shows its box. A listing gives nothing when the directory
-// cannot be entered, and the operation that asked for it is then given up.
+// cannot be entered or listed, and the operation that asked for it is then given up.
 #pragma once
 
 #include <optional>
@@ -23,7 +23,7 @@ struct dataset_summary_item {
     DatasetSummary summary;
 };
 
-/// The names of the dataset files in the current directory.
+/// The names of the dataset files in the current directory. Throws platform::FileError.
 std::vector<std::string> list_dataset_files();
 
 std::optional<int> count_datasets(const Root& root);

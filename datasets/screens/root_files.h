@@ -18,7 +18,8 @@ void set_run_status(formats::RunStatus run_status);
 /// Replaces NUCLIDE.DMP, and tells whether that worked.
 bool write_nuclide_dump(const NuclideList& nuclides);
 
-/// Replaces PREFIXES.DAT. A dataset whose name cannot be read ends the list, which then has no total.
+/// Replaces PREFIXES.DAT, but not when DATASETS cannot be listed. A dataset whose name cannot be read ends
+/// the list, which then has no total.
 void write_prefixes_file(const Root& root);
 
 }  // namespace datasets

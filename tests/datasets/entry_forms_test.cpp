@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "datasets/screens/entry/screens.h"
+#include "platform/file_error.h"
 #include "platform/paths.h"
 #include "tests/datasets/entry_fixture.h"
 
@@ -282,6 +283,18 @@ TEST_F(EntryForm, WithoutFilesNothingIsChosen) {
     run();
     EXPECT_EQ(dataset, Dataset());
     EXPECT_EQ(platform::current_directory(), "KESTAPC");
+}
+
+TEST_F(EntryForm, AFileDirectoryThatCannotBeListedIsNotTakenForAnEmptyOne) {
+    scratch.write("WNDFILES/SITE.WND", "");
+    scratch.write("POPFILES/TOWN.POP", "");
+    const platform::FileFault winds(platform::FileStep::list, "WNDFILES");
+    const platform::FileFault towns(platform::FileStep::list, "POPFILES");
+    console.press(SPACE, sees(AllOf(Shows("to read from file"), Shows(" WNDFILES "))), ENTER, ESC);
+    weather();
+    console.press(DOWN, SPACE, sees(AllOf(Shows("to read from file"), Shows(" POPFILES "))), ENTER, ESC);
+    run();
+    EXPECT_EQ(dataset, Dataset());
 }
 
 // ---- SOURCE DATA

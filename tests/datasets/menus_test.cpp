@@ -1,4 +1,5 @@
 // KESTA around its editor: starting and ending, the chooser, executing, printing and deleting.
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/file_error.h"
@@ -86,6 +87,23 @@ TEST_F(MainMenu, AMissingDirectoryGivesTheOperationUp) {
     // Modify, Create, Delete, and the prefix list at the end.
     run("", ENTER, box, SPACE, DOWN, ENTER, box, SPACE, DOWN, ENTER, box, SPACE, ESC, box, SPACE);
     EXPECT_TRUE(root.has("a.SCR"));
+}
+
+TEST_F(MainMenu, ADatasetDirectoryThatCannotBeListedIsNotTakenForAnEmptyOne) {
+    store("a", {.name = "Mill 2"});
+    root.write("PREFIXES.DAT", "of the last start");
+    const auto box = sees(AllOf(Shows("to read from file"), Shows(" DATASETS "), Not(Shows("No datasets"))));
+    {
+        const FileFault fault(FileStep::list, "DATASETS");
+        // Modify, Create, Execute, and the prefix list at the end.
+        run("", ENTER, box, SPACE, DOWN, ENTER, box, SPACE, DOWN, DOWN, ENTER, box, SPACE, box, SPACE);
+        EXPECT_EQ(run_control(), "0 3");
+        EXPECT_EQ(root.read("PREFIXES.DAT"), "of the last start");
+        EXPECT_THAT(root.names("DATASETS"), ElementsAre("a.SCR"));
+    }
+    const FileFault interruption(FileStep::list, "DATASETS", EINTR, 1);
+    run("", ESC);
+    EXPECT_THAT(root.read("PREFIXES.DAT"), AllOf(HasSubstr("Mill 2"), HasSubstr("Total datasets: 1")));
 }
 
 using Chooser = ProgramTest;

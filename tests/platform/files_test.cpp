@@ -1,8 +1,10 @@
 #include "platform/files.h"
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -60,6 +62,49 @@ TEST_F(Files, ListingsHoldWhatDosCouldNameInNameOrder) {
     }
     EXPECT_THAT(list_files("*.SCR"), ElementsAre("A.scr", "b.SCR", "c_-9.SCR"));
     EXPECT_THAT(list_files("a.*"), ElementsAre("A.scr", "a.SUM"));
+}
+
+TEST_F(Files, AListingThatFailsIsNotAnEmptyOneButAnInterruptedOneIsTakenAgain) {
+    root.write("DATASETS/a.SCR", "");
+    change_directory("DATASETS");
+    for (const int error_number : {EIO, EACCES}) {
+        const FileFault fault(FileStep::list, "DATASETS", error_number);
+        EXPECT_THAT([] { list_files("*.SCR"); },
+                    testing::Throws<FileError>(testing::AllOf(
+                        testing::Property(&FileError::step, FileStep::list),
+                        testing::Property(&FileError::name, "DATASETS"),
+                        testing::Property(&FileError::code,
+                                          std::error_code(error_number, std::generic_category())))));
+    }
+    const FileFault interruptions(FileStep::list, "DATASETS", EINTR, 2);
+    EXPECT_THAT(list_files("*.SCR"), ElementsAre("a.SCR"));
+}
+
+/// Root may read any directory, so the child that lists takes on the user who owns nothing.
+TEST_F(Files, ADirectoryThatMayBeEnteredAndWrittenButNotReadCannotBeListed) {
+    constexpr uid_t NOBODY = 65534;
+    root.write("DATASETS/a.SCR", "");
+    fs::permissions(root.path().parent_path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions("DATASETS", fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                                    fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool as_nobody = ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(NOBODY) == 0 &&
+                                                    ::setuid(NOBODY) == 0);
+        int outcome = 1;
+        try {
+            change_directory("DATASETS");
+            list_files("*.SCR");
+        } catch (const FileError& error) {
+            outcome = error.step() == FileStep::list && error.code() == std::errc::permission_denied ? 0 : 2;
+        }
+        ::_exit(as_nobody ? outcome : 3);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    fs::permissions("DATASETS", fs::perms::owner_all);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(Files, TextIsWrittenWithCrLfAndReadWithEitherUpToAClosingCtrlZ) {

@@ -67,6 +67,7 @@ TEST_F(Files, EachFailedStepHasItsBox) {
         {FileStep::read, "to read from file"},       {FileStep::write, "to write to file"},
         {FileStep::flush, "to write to file"},       {FileStep::rename, "to write to file"},
         {FileStep::remove, "to use file"},           {FileStep::change_directory, "to use file"},
+        {FileStep::list, "to read from file"},
     };
     for (const auto& failure : cases) {
         expect_box(failure.second, "A.DAT");
