@@ -1,7 +1,10 @@
 #include "toolkit/files.h"
 
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
+#include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "toolkit/error_boxes.h"
@@ -54,11 +57,17 @@ bool file_has_tag(std::string_view name, std::string_view word) {
 }
 
 std::optional<std::string> make_unique_name(std::string_view extension) {
+    // A name is looked up in any case, and only a listing shows every spelling.
+    const std::vector<std::string> taken = platform::list_files("*." + std::string(extension));
+    const auto is_taken = [&](const std::string& name) {
+        return std::ranges::any_of(
+            taken, [&](const std::string& file) { return platform::equal_ignoring_case(file, name); });
+    };
     for (std::string lead; length_of(lead) < FILE_STEM_WIDTH; lead += 'a') {
         for (char last = 'a'; last <= 'z'; ++last) {
             std::string name = lead + last + '.' + std::string(extension);
             // Not `file_exists`: a file that cannot be read is still somebody's.
-            if (!platform::exists(name)) {
+            if (!is_taken(name) && !platform::exists(name)) {
                 return name;
             }
         }

@@ -27,9 +27,11 @@ bool file_exists(std::string_view name);
 bool file_has_tag(std::string_view name, std::string_view word);
 
 /// The first of a to z, aa to az, aaa to aaz and so on up to eight letters, with a dot and the extension,
-/// that nothing in the current directory is called. Nothing when all 208 are taken.
+/// that nothing in the current directory is called. Nothing when all 208 are taken. Throws
+/// platform::FileError when the directory cannot be listed, since a name may then be taken in another case.
 std::optional<std::string> make_unique_name(std::string_view extension);
 
+/// Throws platform::FileError when the directory cannot be listed.
 int count_matching_files(std::string_view pattern);
 
 /// Tells whether the copy was made. If not, an old destination is as it was.

@@ -119,6 +119,13 @@ TEST_F(Files, AUniqueNamePassesOverFilesThatCannotBeRead) {
     EXPECT_EQ(names.back(), "aaaaaaaz.SCR");
 }
 
+TEST_F(Files, NoUniqueNameComesFromADirectoryThatCannotBeListed) {
+    root.write("A.SCR", "");
+    const FileFault fault(FileStep::list);
+    EXPECT_THAT([] { make_unique_name("SCR"); }, testing::Throws<platform::FileError>(testing::Property(
+                                                     &platform::FileError::step, FileStep::list)));
+}
+
 TEST_F(Files, AFailedCopyLeavesTheOldFile) {
     root.write("FROM", "new\r\n\x1a");
     root.write("TO", "old");
