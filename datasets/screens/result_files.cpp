@@ -1,6 +1,7 @@
 #include "datasets/screens/result_files.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -79,17 +80,24 @@ void delete_output_files(const Root& root, std::string_view file) {
     });
 }
 
-void delete_dataset_files(const Root& root, std::string_view file) {
-    if (!in_directory(root, Directory::datasets, [&] { platform::remove_file(file); })) {
-        return;
-    }
-    in_directory(root, Directory::output, [&] {
+/// The files in OUTPUT with the dataset's prefix, whatever their extension.
+std::optional<std::vector<std::string>> reports_of(const Root& root, std::string_view file) {
+    return look_in(root, Directory::output, [&] {
         std::vector<std::string> reports = platform::list_files("*.*");
         std::erase_if(reports, [&](const std::string& report) {
             return !platform::equal_ignoring_case(stem_of(report), stem_of(file));
         });
-        delete_files(reports);
+        return reports;
     });
+}
+
+/// The reports are listed first: a dataset that went without them would hand its prefix on to the next
+/// new dataset together with reports that are not its own.
+void delete_dataset_files(const Root& root, std::string_view file) {
+    const std::optional<std::vector<std::string>> reports = reports_of(root, file);
+    if (reports && in_directory(root, Directory::datasets, [&] { platform::remove_file(file); })) {
+        in_directory(root, Directory::output, [&] { delete_files(*reports); });
+    }
 }
 
 }  // namespace

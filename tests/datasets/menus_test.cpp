@@ -344,6 +344,14 @@ TEST_F(Results, ADatasetTakesEveryFileOfItsPrefixWithIt) {
     EXPECT_THAT(root.names("DATASETS"), ElementsAre("aa.SCR"));
 }
 
+TEST_F(Results, ADatasetWhoseReportsCannotBeListedIsKept) {
+    const FileFault fault(FileStep::list, "OUTPUT");
+    run("DELETE", ENTER, ENTER, ENTER, sees(AllOf(Shows("to read from file"), Shows(" OUTPUT "))), SPACE, ESC,
+        ESC);
+    EXPECT_THAT(root.names("DATASETS"), ElementsAre("a.SCR", "aa.SCR"));
+    EXPECT_EQ(root.names("OUTPUT").size(), 6U);
+}
+
 TEST_F(Results, AFailedDeletionIsReported) {
     {
         const FileFault fault(FileStep::remove, "a.SCR");
