@@ -47,8 +47,18 @@ std::string directory_to_show() {
     }
 }
 
-Key show_failure(const Failure& failure, std::string_view name, WaitingKeys waiting_keys) {
-    const std::string directory = directory_to_show();
+/// A directory that cannot be listed is the current one, and lies in the one above it.
+std::string directory_to_show(platform::FileStep step) {
+    std::string directory = directory_to_show();
+    if (step == platform::FileStep::list) {
+        const std::size_t slash = directory.rfind('\\');
+        directory.resize(slash == std::string::npos ? 0 : slash);
+    }
+    return directory;
+}
+
+Key show_failure(const Failure& failure, std::string_view name, WaitingKeys waiting_keys,
+                 const std::string& directory = directory_to_show()) {
     const message_line lines[] = {
         {},
         {failure.heading, HIGHLIGHT},
@@ -113,7 +123,8 @@ Key printer_error_box(std::string_view name) {
 }
 
 Key file_error_box(const platform::FileError& error, WaitingKeys waiting_keys) {
-    return show_failure(failure_of(error.step()), error.name(), waiting_keys);
+    return show_failure(failure_of(error.step()), error.name(), waiting_keys,
+                        directory_to_show(error.step()));
 }
 
 void memory_error_box(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "toolkit/files.h"
 
+#include <cerrno>
+
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tests/support/scratch_root.h"
@@ -51,6 +53,23 @@ TEST_F(Files, TheErrorBoxNamesFileAndDirectory) {
                   sees(ShowsInColors(12, 34, "COLORS.USR", 0x4E)), 'x');
     EXPECT_EQ(file_open_error_box("COLORS.USR"), 'X');
     EXPECT_EQ(console.bells, 1);
+}
+
+TEST_F(Files, ADirectoryThatCannotBeListedIsShownInTheOneThatHoldsIt) {
+    root.make_directory("DATASETS");
+    platform::change_directory("DATASETS");
+    console.press(sees(ShowsAt(10, 22,
+                               {
+                                   "║        to read from file       ║",
+                                   "║                                ║",
+                                   "║            DATASETS            ║",
+                                   "║                                ║",
+                                   "║          in directory          ║",
+                                   "║                                ║",
+                                   "║             KESTAPC            ║",
+                               })),
+                  'x');
+    EXPECT_FALSE(guard_files([] { throw platform::FileError(FileStep::list, "DATASETS", EIO); }));
 }
 
 TEST_F(Files, LongNamesShowTheirTails) {
