@@ -1,6 +1,8 @@
 # What ./run, ./check and the scripts share. Sourced from the top of the checkout.
 
-BUILD_PACKAGES=(g++ cmake ninja-build)
+# The scripts build with ninja. make is for a plain `cmake -S . -B build`, whose generator it is: cmake only
+# recommends it, and the packages are installed without their recommendations.
+BUILD_PACKAGES=(g++ cmake ninja-build make)
 
 # install_packages PACKAGE...: installs those of the Debian packages that are missing.
 install_packages() {

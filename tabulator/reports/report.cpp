@@ -11,6 +11,9 @@ namespace {
 std::string report_path(const ReportKind& kind, std::string_view DATASET_FILE, ErrorFile& messages) {
     const formats::TalmekReportName name = formats::talmek_report_name(DATASET_FILE, kind.extension);
     if (!name.is_standard) {
+        // A20 writes only the first 20 characters of the path: the directory and the first four of the
+        // name, which may leave out the very dot that the notice is about. That is the notice's established
+        // form, kept like every other line of ERROR.FIL; the report itself goes to `name.file`, uncut.
         messages.write(
             "(/'The ',A,' Report file name may be nonstandard.'/"
             "'It can be found under file name:  ',A20)"_layout,
