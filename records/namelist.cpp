@@ -10,8 +10,10 @@
 namespace records {
 namespace {
 
+/// A carriage return is not among them: the file's line ends have lost theirs, so one that is left stands
+/// where no line ends, and would part the digits of a number into two numbers.
 bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\n';
 }
 
 bool is_name_character(char c) {
