@@ -119,14 +119,26 @@ TEST(FieldInput, AControlByteIsNeverReadAsNothing) {
     // Each of these bytes, in a field or in columns that the layout passes over to reach one, is damage
     // that would otherwise give another number, or the right one by luck.
     const std::pair<const char*, std::string> integers[] = {
-        {"(I5)", " 1\x1a" "20"}, {"(I3)", "12\t"},        {"(I3)", "\x7f" "12"},
-        {"(T5,I2)", "\x1a   12"}, {"(4X,I2)", "  \r 12"},
+        {"(I5)",
+         " 1\x1a"
+         "20"},
+        {"(I3)", "12\t"},
+        {"(I3)",
+         "\x7f"
+         "12"},
+        {"(T5,I2)", "\x1a   12"},
+        {"(4X,I2)", "  \r 12"},
     };
     for (const auto& [layout, record] : integers) {
         EXPECT_THROW(read_one<int>(layout, record), Failure) << layout << " " << record;
     }
-    const std::pair<const char*, std::string> reals[] = {
-        {"(F6.2)", "\a 1.50"}, {"(E10.3)", "1.5E\0" "03"s}, {"(1X,F3.1)", "\0" "1.5"s}};
+    const std::pair<const char*, std::string> reals[] = {{"(F6.2)", "\a 1.50"},
+                                                         {"(E10.3)",
+                                                          "1.5E\0"
+                                                          "03"s},
+                                                         {"(1X,F3.1)",
+                                                          "\0"
+                                                          "1.5"s}};
     for (const auto& [layout, record] : reals) {
         EXPECT_THROW(read_one<float>(layout, record), Failure) << layout << " " << record;
     }
@@ -148,6 +160,20 @@ TEST(FieldInput, AFailureNamesItsPlaceAndShowsTheTextHarmlessly) {
         [&] { file.read("(I1/2I5)"_layout, items); },
         ThrowsMessage<Failure>("conversion failure on unit 26, file INPUT.DAT, record 2, columns 6-10: "
                                "\"\\x1B[2J \" is not a number"));
+    // A NUL would end the text of the failure.
+    EXPECT_THAT(
+        [] {
+            read_one<int>("(I3)",
+                          "1\0"
+                          "2"s);
+        },
+        ThrowsMessage<Failure>(HasSubstr("columns 1-3: \"1\\x002\" is not a number")));
+    int N = 0;
+    EXPECT_THAT(
+        [&] {
+            Reader(5, "DEFAULT.DAT", "&POOL N=1\0 &END"s).read_group({"POOL", {{"N", N}}});
+        },
+        ThrowsMessage<Failure>(HasSubstr("in group POOL, \"1\\x00\" is not a number")));
 }
 
 }  // namespace

@@ -124,8 +124,9 @@ TEST_F(RecordFiles, ADirectFileThatHasLostOrGainedBytesIsRefused) {
     // Every record after the place of the damage has moved, so none of them can be trusted.
     const std::string whole = "\xFB\x04\0\0    1234 5 6"s;
     const std::pair<std::string, std::string> cases[] = {
-        {whole + "\x1a", "open failure on unit 30, file D.DAT, record 4: the file ends after 1 of the 4 "
-                         "characters of this record, so it has lost or gained bytes"},
+        {whole + "\x1a",
+         "open failure on unit 30, file D.DAT, record 4: the file ends after 1 of the 4 "
+         "characters of this record, so it has lost or gained bytes"},
         {whole.substr(0, 13), "record 3: the file ends after 1 of the 4 characters of this record"},
         {whole.substr(0, 3), "D.DAT: the file ends after 3 of the 4 characters of its header"},
     };
