@@ -55,7 +55,8 @@ Damage put_at(std::size_t offset, const std::string& text) {
     return [=](std::string& bytes) { bytes.replace(offset, text.size(), text); };
 }
 
-/// Where `column` of `record` (both from 1) of a direct-access file of `length` characters a record stands.
+/// The offset of `column` of `record` (both from 1) in a direct-access file of records of `length`
+/// characters, after a header of as many.
 constexpr std::size_t slot_offset(std::size_t length, std::size_t record, std::size_t column) {
     return record * length + column - 1;
 }
@@ -107,7 +108,7 @@ public:
         return {};
     }
 
-    StarterRoot root{{"default", "TRAVEX", "TALMEK", "HORVIK"}};
+    StarterRoot root;
 
 private:
     void write_input_file() const {
@@ -127,7 +128,7 @@ private:
     }
 
     std::pair<int, std::string> convert_star_file() const {
-        PseudoTerminal horvik({.program = root.path() / "HORVIK", .directory = "WNDFILES"});
+        PseudoTerminal horvik({.program = program_path("HORVIK"), .directory = "WNDFILES"});
         EXPECT_TRUE(horvik.shows("TO BE CONVERTED"));
         horvik.press("SITE.STR", platform::key::ENTER);
         EXPECT_TRUE(horvik.shows("WITH THE EXTENSION"));
@@ -137,7 +138,7 @@ private:
         std::string said;
         for (int row = 0; row < platform::SCREEN_ROWS; ++row) {
             said += horvik.screen().row(row);
-            said.resize(said.size() + platform::SCREEN_COLUMNS - said.size() % platform::SCREEN_COLUMNS, ' ');
+            said.resize(static_cast<std::size_t>((row + 1) * platform::SCREEN_COLUMNS), ' ');
         }
         return {status, said};
     }
@@ -165,12 +166,12 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         {"VALDRIX2.DAT", put_at(slot_offset(80, 457, 15), "\x1a"), Program::TALMEK,
          "VALDRIX2.DAT, record 457, columns 12-20"},
 
-        // The distance of 5000 m would become 500 m: its first digit is moved out of the columns read.
+        // The distance of 5000 m would become 500 m: its last digit is moved out of the columns read.
         {"INPUT.DAT", insert(13, 41, "\x1a"), Program::TRAVEX,
          "INPUT.DAT, record 13, columns 41-44: \"\\x1A   \" is passed over"},
         {"INPUT.DAT", put(16, 15, "\a"), Program::TRAVEX, "INPUT.DAT, record 16, columns 11-20"},
         {"INPUT.DAT", put(22, 8, "\0"s), Program::TRAVEX,
-         "INPUT.DAT, record 22, columns 1-10: \" 1\\x000.\" is not a number"},
+         "INPUT.DAT, record 22, columns 1-10: \"      1\\x000.\" is not a number"},
         // H-3's VALDRIX1 would point to record 126, of another nuclide.
         {"INPUT.DAT", insert(24, 3, "\x1a"), Program::TALMEK, "INPUT.DAT, record 24, columns 1-5"},
         // The second TG of METE, and PLOC of INPUT.
@@ -188,6 +189,8 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
          "town"},
         {"POPFILES/MADEUP.POP", put(4, 9, "\0"s), Program::TALMEK, "MADEUP.POP, record 4, columns 1-10",
          "town"},
+        // The air concentration of the first nuclide at the first location.
+        {"TRAVEX.TMP", insert(2, 1, "\x1a"), Program::TALMEK, "TRAVEX.TMP, record 2, columns 1-13"},
         // The label of the first record, and a frequency of the second.
         {STAR_FILE, insert(1, 1, "\x1a"), Program::HORVIK, "SITE.STR, record 1, columns 1-7"},
         {STAR_FILE, put(2, 10, "\0"s), Program::HORVIK, "SITE.STR, record 2, columns 8-14"},
