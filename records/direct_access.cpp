@@ -61,10 +61,11 @@ void DirectReader::refuse_part_of_a_record() const {
         return;
     }
     const auto last = static_cast<int>(bytes_.size() / record_length_);
-    const std::string of = " of the " + std::to_string(record_length_) + " characters of ";
+    const std::string_view cut_short = last == 0 ? "its header" : "this record";
     throw Failure(FailureKind::open, {.unit = place_.unit, .file = place_.file, .record = last},
-                  "the file ends after " + std::to_string(part) + of +
-                      (last == 0 ? "its header" : "this record") + ", so it has lost or gained bytes");
+                  "the file ends after " + std::to_string(part) + " of the " +
+                      std::to_string(record_length_) + " characters of " + std::string(cut_short) +
+                      ", so it has lost or gained bytes");
 }
 
 std::string_view DirectReader::next_record() {

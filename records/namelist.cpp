@@ -10,8 +10,8 @@
 namespace records {
 namespace {
 
-/// A carriage return is not among them: the file's line ends have lost theirs, so one that is left stands
-/// where no line ends, and would part the digits of a number into two numbers.
+/// Not a carriage return: reading turned every CR LF into LF, so one that is left ends no line, and as a
+/// blank it would part the digits of a number into two numbers.
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
