@@ -174,6 +174,8 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
          "INPUT.DAT, record 22, columns 1-10: \"      1\\x000.\" is not a number"},
         // H-3's VALDRIX1 would point to record 126, of another nuclide.
         {"INPUT.DAT", insert(24, 3, "\x1a"), Program::TALMEK, "INPUT.DAT, record 24, columns 1-5"},
+        // Between the two logicals, GENETIC_EFFECTS and FACTOR_REPORT.
+        {"INPUT.DAT", put(44, 5, "\a"), Program::TALMEK, "INPUT.DAT, record 44, columns 2-10"},
         // The second TG of METE, and PLOC of INPUT.
         {"DEFAULT.DAT", insert(3, 19, "\x1a"), Program::TRAVEX, "DEFAULT.DAT, record 3, columns 16-22"},
         {"DEFAULT.DAT", put(10, 30, "\a"), Program::TALMEK, "DEFAULT.DAT, record 10, columns 29-32"},
