@@ -50,6 +50,22 @@ DirectReader::DirectReader(int unit, std::string_view name, std::optional<std::s
                       "its records are " + std::to_string(record_length_) + " characters long, not " +
                           std::to_string(*record_length));
     }
+    refuse_part_of_a_record();
+}
+
+void DirectReader::refuse_part_of_a_record() const {
+    // A byte lost or gained anywhere moves every record after it, and each would still be read as numbers.
+    // Only the size shows it: the records fill the file exactly.
+    const std::size_t part = bytes_.size() % record_length_;
+    if (part == 0) {
+        return;
+    }
+    const auto last = static_cast<int>(bytes_.size() / record_length_);
+    const std::string_view cut_short = last == 0 ? "its header" : "this record";
+    throw Failure(FailureKind::open, {.unit = place_.unit, .file = place_.file, .record = last},
+                  "the file ends after " + std::to_string(part) + " of the " +
+                      std::to_string(record_length_) + " characters of " + std::string(cut_short) +
+                      ", so it has lost or gained bytes");
 }
 
 std::string_view DirectReader::next_record() {

@@ -12,7 +12,7 @@ namespace records {
 
 class DirectReader : private RecordSource {
 public:
-    /// A `record_length` that is given must be the header's.
+    /// A `record_length` that is given must be the header's, and the file a whole number of records.
     DirectReader(int unit, std::string_view name, std::optional<std::size_t> record_length = std::nullopt);
 
     /// Reads from `record` on, into the following ones when the layout needs more than one.
@@ -27,6 +27,7 @@ public:
 private:
     std::string_view next_record() override;
     const Place& place() const override { return place_; }
+    void refuse_part_of_a_record() const;
 
     Place place_;
     std::string bytes_;

@@ -124,6 +124,10 @@ void convert(std::string_view field, Real* item, int decimals) {
 }
 
 void convert(std::string_view field, bool* item, int /*decimals*/) {
+    // The rest of the field may be any word, such as .TRUE., but a control byte in it is damage.
+    if (std::ranges::any_of(field, platform::is_control)) {
+        throw FieldError("\"" + std::string(field) + "\" holds a control character");
+    }
     const std::string_view word = field.substr(field.starts_with('.') ? 1 : 0);
     const char letter = word.empty() ? ' ' : platform::to_upper(word.front());
     if (letter != 'T' && letter != 'F') {

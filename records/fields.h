@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/ascii.h"
 #include "records/items.h"
 
 namespace records {
@@ -13,7 +14,8 @@ namespace records {
 /// A field that cannot be converted. Whoever knows the file and the columns turns it into a Failure.
 class FieldError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// The field's bytes are spelled out where they are not printable: a NUL would end the text.
+    explicit FieldError(std::string_view text) : std::runtime_error(platform::printable(text)) {}
 };
 
 // Output fills the whole of `field`: right-justified, or with asterisks when the value does not fit.

@@ -10,8 +10,10 @@
 namespace records {
 namespace {
 
+/// Not a carriage return: reading turned every CR LF into LF, so one that is left ends no line, and as a
+/// blank it would part the digits of a number into two numbers.
 bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\n';
 }
 
 bool is_name_character(char c) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ascii.h"
 #include "records/fields.h"
 
 namespace records {
@@ -69,7 +70,11 @@ void Statement::refuse_layout(std::string_view reason) const {
 }
 
 void Statement::refuse_field(std::size_t width, std::string_view reason) const {
-    throw Failure(FailureKind::conversion, place_.columns(column_, width), reason);
+    refuse_columns(column_, width, reason);
+}
+
+void Statement::refuse_columns(std::size_t skipped, std::size_t width, std::string_view reason) const {
+    throw Failure(FailureKind::conversion, place_.columns(skipped, width), reason);
 }
 
 void ReadStatement::transfer(const InputItem& item) {
@@ -77,6 +82,7 @@ void ReadStatement::transfer(const InputItem& item) {
     if (!suits(descriptor.edit, item)) {
         refuse_layout(WRONG_TYPE);
     }
+    check_passed_over();
     const std::size_t width =
         descriptor.number > 0 ? descriptor.number : std::get<std::span<char>>(item).size();
     std::string_view field = record_.substr(std::min(column_, record_.size()), width);
@@ -90,6 +96,21 @@ void ReadStatement::transfer(const InputItem& item) {
         refuse_field(width, error.what());
     }
     column_ += width;
+    read_to_ = std::max(read_to_, column_);
+}
+
+void ReadStatement::check_passed_over() const {
+    // A byte inserted before a field moves the field's digits out of the columns that are read, and what
+    // takes their place is read as a number. A control byte where the layout passes over shows such damage:
+    // no file that is read this way has one there.
+    if (column_ <= read_to_ || read_to_ >= record_.size()) {
+        return;
+    }
+    const std::string_view passed = record_.substr(read_to_, column_ - read_to_);
+    if (std::ranges::any_of(passed, platform::is_control)) {
+        refuse_columns(read_to_, passed.size(),
+                       "\"" + std::string(passed) + "\" is passed over, but holds a control character");
+    }
 }
 
 void ReadStatement::transfer_literal(std::string_view /*text*/) {

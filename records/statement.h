@@ -43,6 +43,8 @@ protected:
 
     [[noreturn]] void refuse_layout(std::string_view reason) const;
     [[noreturn]] void refuse_field(std::size_t width, std::string_view reason) const;
+    /// A conversion failure in the `width` columns that follow the first `skipped`.
+    [[noreturn]] void refuse_columns(std::size_t skipped, std::size_t width, std::string_view reason) const;
 
     std::size_t column_ = 0;
     int scale_ = 0;
@@ -70,11 +72,18 @@ private:
         : Statement(layout, source.place()), source_(source), record_(source.next_record()) {}
 
     void transfer(const InputItem& item);
-    void change_record() override { record_ = source_.next_record(); }
+    void change_record() override {
+        record_ = source_.next_record();
+        read_to_ = 0;
+    }
     void transfer_literal(std::string_view text) override;
+    /// Refuses a control byte in the columns that X or T passed over to reach the field at column_.
+    void check_passed_over() const;
 
     RecordSource& source_;
     std::string_view record_;
+    /// The columns before this one have been read or checked.
+    std::size_t read_to_ = 0;
 };
 
 class WriteStatement final : public Statement {

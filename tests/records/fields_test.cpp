@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,7 @@
 namespace records {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -113,6 +115,44 @@ TEST(FieldInput, TextsAndLogicals) {
     EXPECT_THROW(read_one<bool>("(L1)", ""), Failure);
 }
 
+TEST(FieldInput, AControlByteIsNeverReadAsNothing) {
+    // Each of these bytes, in a field or in columns that the layout passes over to reach one, is damage
+    // that would otherwise give another number, or the right one by luck.
+    const std::pair<const char*, std::string> integers[] = {
+        {"(I5)",
+         " 1\x1a"
+         "20"},
+        {"(I3)", "12\t"},
+        {"(I3)",
+         "\x7f"
+         "12"},
+        {"(T5,I2)", "\x1a   12"},
+        {"(4X,I2)", "  \r 12"},
+    };
+    for (const auto& [layout, record] : integers) {
+        EXPECT_THROW(read_one<int>(layout, record), Failure) << layout << " " << record;
+    }
+    const std::pair<const char*, std::string> reals[] = {{"(F6.2)", "\a 1.50"},
+                                                         {"(E10.3)",
+                                                          "1.5E\0"
+                                                          "03"s},
+                                                         {"(1X,F3.1)",
+                                                          "\0"
+                                                          "1.5"s}};
+    for (const auto& [layout, record] : reals) {
+        EXPECT_THROW(read_one<float>(layout, record), Failure) << layout << " " << record;
+    }
+    EXPECT_THROW(read_one<bool>("(L3)", ".T\x1a"), Failure);
+
+    // What the layout passes over may hold any other text; what lies beyond its last field is not read.
+    EXPECT_EQ(read_one<int>("(T5,I2)", "a\xe9 b12"), 12);
+    EXPECT_EQ(read_one<int>("(I2)", "12\x1a"), 12);
+    std::array<int, 2> pair{};
+    EXPECT_THAT([&] { Reader(5, "T.DAT", "1 \x1a  12\n").read(Layout("(I1,T6,I2)"), pair); },
+                ThrowsMessage<Failure>("conversion failure on unit 5, file T.DAT, record 1, columns 2-5: "
+                                       "\" \\x1A  \" is passed over, but holds a control character"));
+}
+
 TEST(FieldInput, AFailureNamesItsPlaceAndShowsTheTextHarmlessly) {
     Reader file(26, "INPUT.DAT", "1\n   12\x1b[2J \n");
     std::array<int, 3> items{};
@@ -120,6 +160,20 @@ TEST(FieldInput, AFailureNamesItsPlaceAndShowsTheTextHarmlessly) {
         [&] { file.read("(I1/2I5)"_layout, items); },
         ThrowsMessage<Failure>("conversion failure on unit 26, file INPUT.DAT, record 2, columns 6-10: "
                                "\"\\x1B[2J \" is not a number"));
+    // A NUL would end the text of the failure.
+    EXPECT_THAT(
+        [] {
+            read_one<int>("(I3)",
+                          "1\0"
+                          "2"s);
+        },
+        ThrowsMessage<Failure>(HasSubstr("columns 1-3: \"1\\x002\" is not a number")));
+    int N = 0;
+    EXPECT_THAT(
+        [&] {
+            Reader(5, "DEFAULT.DAT", "&POOL N=1\0 &END"s).read_group({"POOL", {{"N", N}}});
+        },
+        ThrowsMessage<Failure>(HasSubstr("in group POOL, \"1\\x00\" is not a number")));
 }
 
 }  // namespace

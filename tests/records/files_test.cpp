@@ -111,7 +111,6 @@ TEST_F(RecordFiles, DirectAccessHasAHeaderAndNoLineEnds) {
     out.close();
     EXPECT_EQ(root.read("D.DAT"), "\xFB\x04\0\0     1 2 3  "s);
 
-    root.write("D.DAT", root.read("D.DAT") + " 9");  // not a whole slot
     DirectReader in(30, "D.DAT");
     std::array<int, 3> numbers{};
     in.read(2, "(2I2)"_layout, numbers);
@@ -119,6 +118,22 @@ TEST_F(RecordFiles, DirectAccessHasAHeaderAndNoLineEnds) {
     EXPECT_THAT([&] { in.read(3, "(2I2)"_layout, numbers); },
                 ThrowsMessage<Failure>(HasSubstr("end of file on unit 30, file D.DAT, record 4")));
     EXPECT_THROW(in.read(0, "()"_layout), Failure);
+}
+
+TEST_F(RecordFiles, ADirectFileThatHasLostOrGainedBytesIsRefused) {
+    // Every record after the place of the damage has moved, so none of them can be trusted.
+    const std::string whole = "\xFB\x04\0\0    1234 5 6"s;
+    const std::pair<std::string, std::string> cases[] = {
+        {whole + "\x1a",
+         "open failure on unit 30, file D.DAT, record 4: the file ends after 1 of the 4 "
+         "characters of this record, so it has lost or gained bytes"},
+        {whole.substr(0, 13), "record 3: the file ends after 1 of the 4 characters of this record"},
+        {whole.substr(0, 3), "D.DAT: the file ends after 3 of the 4 characters of its header"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        root.write("D.DAT", bytes);
+        EXPECT_THAT([] { DirectReader(30, "D.DAT"); }, ThrowsMessage<Failure>(HasSubstr(message)));
+    }
 }
 
 TEST_F(RecordFiles, ADirectFileWithTheWrongHeaderIsRefused) {

@@ -61,6 +61,9 @@ TEST_F(Namelist, MistakesAreNamed) {
         {"&POOL TG=2* &END", "\"2*\" is not a value"},
         {"&POOL TG=99999999999999999999999*1 &END", "is not a value"},
         {"&POOL NAME='ab &END\n'", "is not closed"},
+        // A carriage return that does not end a line is damage, not a blank between two values.
+        {"&POOL TG=1.5\r2 &END", "\"1.5\\x0D2\" is not a number"},
+        {"&POOL TG=1\x1a,2 &END", "\"1\\x1A\" is not a number"},
     };
     for (const auto& c : cases) {
         EXPECT_THAT([&] { read(c.first); }, ThrowsMessage<Failure>(HasSubstr(c.second)));

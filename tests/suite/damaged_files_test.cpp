@@ -1,0 +1,211 @@
+// The starter root with one file damaged at a time, through the built programs. Each damage is of a kind
+// that once gave a figure under a status of success; now each run must stop, say where the damage is, and
+// leave RUNINFO as it was, without the 1 of success.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "datasets/storage/dataset_file.h"
+#include "datasets/storage/input_file.h"
+#include "datasets/storage/population_rings.h"
+#include "platform/files.h"
+#include "platform/screen.h"
+#include "tests/support/pseudo_terminal.h"
+#include "tests/support/starter_root.h"
+
+namespace suite {
+namespace {
+
+using namespace std::string_literals;
+using namespace test_support;
+using testing::HasSubstr;
+
+/// What is done to the bytes of a file.
+using Damage = std::function<void(std::string& bytes)>;
+
+/// Where `column` of `record` (both from 1) of a text file stands.
+std::size_t offset_of(const std::string& bytes, int record, int column) {
+    std::size_t start = 0;
+    for (int passed = 1; passed < record; ++passed) {
+        start = bytes.find('\n', start) + 1;
+    }
+    return start + column - 1;
+}
+
+/// Puts `inserted` before `column` of `record`, and moves the rest of the line to the right.
+Damage insert(int record, int column, const std::string& inserted) {
+    return [=](std::string& bytes) { bytes.insert(offset_of(bytes, record, column), inserted); };
+}
+
+/// Puts `text` in the place of as many characters from `column` of `record` on.
+Damage put(int record, int column, const std::string& text) {
+    return [=](std::string& bytes) { bytes.replace(offset_of(bytes, record, column), text.size(), text); };
+}
+
+/// Puts `inserted` before the byte at `offset` (from 0) of a file without line ends.
+Damage insert_at(std::size_t offset, const std::string& inserted) {
+    return [=](std::string& bytes) { bytes.insert(offset, inserted); };
+}
+
+/// Puts `text` in the place of as many bytes from `offset` (from 0) on.
+Damage put_at(std::size_t offset, const std::string& text) {
+    return [=](std::string& bytes) { bytes.replace(offset, text.size(), text); };
+}
+
+/// The offset of `column` of `record` (both from 1) in a direct-access file of records of `length`
+/// characters, after a header of as many.
+constexpr std::size_t slot_offset(std::size_t length, std::size_t record, std::size_t column) {
+    return record * length + column - 1;
+}
+
+/// Cuts the last `count` bytes off.
+Damage cut(std::size_t count) {
+    return [=](std::string& bytes) { bytes.resize(bytes.size() - count); };
+}
+
+enum class Program { TRAVEX, TALMEK, HORVIK };
+
+/// For HORVIK, which asks for the names: the STAR file that it converts.
+const std::string STAR_FILE = "WNDFILES/SITE.STR";
+
+struct Row {
+    std::string file;
+    Damage damage;
+    Program program;
+    /// A part of what the program says: the file, the record and the columns, as far as there are some.
+    std::string message;
+    /// "stack" or "town", the example that INPUT.DAT is written for. Only "town" reads a population file.
+    std::string example = "stack";
+};
+
+class DamagedFile {
+public:
+    explicit DamagedFile(const Row& row) : row_(row) {
+        write_input_file();
+        EXPECT_EQ(run("default"), 0) << root.read("said");
+        if (row.program == Program::TALMEK) {
+            EXPECT_EQ(run("TRAVEX"), 0) << root.read("said");
+        }
+        if (row.program == Program::HORVIK) {
+            std::filesystem::copy(source_path("library/GREENSBO.STR"), STAR_FILE);
+        }
+        std::string bytes = root.read(row.file);
+        row.damage(bytes);
+        root.write(row.file, bytes);
+        root.write("RUNINFO", "-1\r\n");
+    }
+
+    /// Runs the program on the damaged file, and gives the exit status and what it said.
+    std::pair<int, std::string> outcome() const {
+        switch (row_.program) {
+            case Program::TRAVEX: return {run("TRAVEX"), root.read("said")};
+            case Program::TALMEK: return {run("TALMEK"), root.read("said")};
+            case Program::HORVIK: return convert_star_file();
+        }
+        return {};
+    }
+
+    StarterRoot root;
+
+private:
+    void write_input_file() const {
+        datasets::Dataset dataset = datasets::load_dataset("DATASETS/" + row_.example + ".SCR");
+        if (dataset.run.type == datasets::RunType::population) {
+            const std::string file = "POPFILES/" + dataset.run.population_file.trimmed() + ".POP";
+            dataset.run.distances =
+                datasets::read_population_distances(platform::read_text_file(file)).value();
+        }
+        datasets::save_input_file(dataset, "a.SCR", "Jan  2, 2026   9:05 am");
+    }
+
+    /// Whatever the program says goes to the file "said".
+    int run(const std::string& program) const {
+        const int status = std::system(("'" + program_path(program).string() + "' >said 2>&1").c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::pair<int, std::string> convert_star_file() const {
+        PseudoTerminal horvik({.program = program_path("HORVIK"), .directory = "WNDFILES"});
+        EXPECT_TRUE(horvik.shows("TO BE CONVERTED"));
+        horvik.press("SITE.STR", platform::key::ENTER);
+        EXPECT_TRUE(horvik.shows("WITH THE EXTENSION"));
+        horvik.press("SITE.WND", platform::key::ENTER);
+        const int status = horvik.exit_status();
+        // A long message runs on into the next rows, as on the screen.
+        std::string said;
+        for (int row = 0; row < platform::SCREEN_ROWS; ++row) {
+            said += horvik.screen().row(row);
+            said.resize(static_cast<std::size_t>((row + 1) * platform::SCREEN_COLUMNS), ' ');
+        }
+        return {status, said};
+    }
+
+    const Row& row_;
+};
+
+TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
+    const Row rows[] = {
+        // Direct-access files: a byte gained or lost moves every record after it. ALLRAD.DAT has 364 records
+        // of 60 characters, VALDRIX1.DAT 4088 and VALDRIX2.DAT 1404 of 80, each after a header of the same.
+        {"ALLRAD.DAT", insert_at(8943, "\0"s), Program::TRAVEX,
+         "ALLRAD.DAT, record 365: the file ends after 1"},
+        {"ALLRAD.DAT", cut(30), Program::TRAVEX, "ALLRAD.DAT, record 364: the file ends after 30 of the 60"},
+        {"VALDRIX1.DAT", cut(1), Program::TALMEK,
+         "VALDRIX1.DAT, record 4088: the file ends after 79 of the 80"},
+        {"VALDRIX2.DAT", insert_at(1000, "\x1a"), Program::TALMEK,
+         "VALDRIX2.DAT, record 1405: the file ends"},
+        // Record 1 is the element of H-3, whose name stands in the columns before the factors.
+        {"ALLRAD.DAT", put_at(slot_offset(60, 1, 6), "\x1a"), Program::TRAVEX,
+         "ALLRAD.DAT, record 1, columns 1-20"},
+        // H-3's ingestion factor, and the 9X of its inhalation set's header.
+        {"VALDRIX1.DAT", put_at(slot_offset(80, 1262, 4), "\a"), Program::TALMEK,
+         "VALDRIX1.DAT, record 1262, columns 1-10"},
+        {"VALDRIX2.DAT", put_at(slot_offset(80, 457, 15), "\x1a"), Program::TALMEK,
+         "VALDRIX2.DAT, record 457, columns 12-20"},
+
+        // The distance of 5000 m would become 500 m: its last digit is moved out of the columns read.
+        {"INPUT.DAT", insert(13, 41, "\x1a"), Program::TRAVEX,
+         "INPUT.DAT, record 13, columns 41-44: \"\\x1A   \" is passed over"},
+        {"INPUT.DAT", put(16, 15, "\a"), Program::TRAVEX, "INPUT.DAT, record 16, columns 11-20"},
+        {"INPUT.DAT", put(22, 8, "\0"s), Program::TRAVEX,
+         "INPUT.DAT, record 22, columns 1-10: \"      1\\x000.\" is not a number"},
+        // H-3's VALDRIX1 would point to record 126, of another nuclide.
+        {"INPUT.DAT", insert(24, 3, "\x1a"), Program::TALMEK, "INPUT.DAT, record 24, columns 1-5"},
+        // Between the two logicals, GENETIC_EFFECTS and FACTOR_REPORT.
+        {"INPUT.DAT", put(44, 5, "\a"), Program::TALMEK, "INPUT.DAT, record 44, columns 2-10"},
+        // The second TG of METE, and PLOC of INPUT.
+        {"DEFAULT.DAT", insert(3, 19, "\x1a"), Program::TRAVEX, "DEFAULT.DAT, record 3, columns 16-22"},
+        {"DEFAULT.DAT", put(10, 30, "\a"), Program::TALMEK, "DEFAULT.DAT, record 10, columns 29-32"},
+        // DIRFRQ toward NNW, and STBFRQ of class A toward N.
+        {"WNDFILES/GREENSBO.WND", put(3, 9, "\a"), Program::TRAVEX, "GREENSBO.WND, record 3, columns 7-12"},
+        {"WNDFILES/GREENSBO.WND", insert(18, 1, "\x1a"), Program::TRAVEX,
+         "GREENSBO.WND, record 18, columns 1-10"},
+        {"REFA.DAT", insert(2, 11, "\x1a"), Program::TRAVEX, "REFA.DAT, record 2, columns 11-20"},
+        // The title: the number of rings after it would be read as 1. Then the people of N, from ring 1.
+        {"POPFILES/MADEUP.POP", insert(1, 10, "\x1a"), Program::TRAVEX, "MADEUP.POP, record 1, columns 1-67",
+         "town"},
+        {"POPFILES/MADEUP.POP", put(4, 9, "\0"s), Program::TRAVEX, "MADEUP.POP, record 4, columns 1-10",
+         "town"},
+        {"POPFILES/MADEUP.POP", put(4, 9, "\0"s), Program::TALMEK, "MADEUP.POP, record 4, columns 1-10",
+         "town"},
+        // The air concentration of the first nuclide at the first location.
+        {"TRAVEX.TMP", insert(2, 1, "\x1a"), Program::TALMEK, "TRAVEX.TMP, record 2, columns 1-13"},
+        // The label of the first record, and a frequency of the second.
+        {STAR_FILE, insert(1, 1, "\x1a"), Program::HORVIK, "SITE.STR, record 1, columns 1-7"},
+        {STAR_FILE, put(2, 10, "\0"s), Program::HORVIK, "SITE.STR, record 2, columns 8-14"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file + ": " + row.message);
+        const DamagedFile damaged(row);
+        const auto [status, said] = damaged.outcome();
+        EXPECT_NE(status, 0);
+        EXPECT_THAT(said, HasSubstr(row.message));
+        EXPECT_EQ(damaged.root.read("RUNINFO"), "-1\r\n");
+    }
+}
+
+}  // namespace
+}  // namespace suite
