@@ -30,6 +30,11 @@ void require_report_base_name(std::string_view DATASET_FILE) {
         throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE,
                        "hold no path separator and no control character");
     }
+    // TRAVEX would write OUTPUT\ .GEN, which no listing shows, and TALMEK ends the name at its first blank:
+    // a hidden .SYN, or for "a b." the reports of the dataset a.
+    if (DATASET_FILE.find(' ') != std::string_view::npos) {
+        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE, "hold no blank");
+    }
 }
 
 RunTexts read_texts(Reader& file, ReadFor program) {

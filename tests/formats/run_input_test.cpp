@@ -68,6 +68,11 @@ TEST_F(RunInputFile, CountsLinksAndTheReportNameAreChecked) {
         {"  a.\r", "    \r", "DATASET_FILE is \"\", but must be a prefix and its dot"},
         {"  a.\r", "  .\r", "DATASET_FILE is \".\""},
         {"  a.\r", "  a\r", "DATASET_FILE is \"a\""},
+        // A blank gives the reports a name of blanks, or TALMEK the hidden .SYN of its first blank.
+        {"  a.\r", "   .\r", "DATASET_FILE is \" .\", but must hold no blank"},
+        {"  a.\r", "    .\r", "DATASET_FILE is \"  .\""},
+        {"  a.\r", "   a.\r", "DATASET_FILE is \" a.\""},
+        {"  a.\r", "  a b.\r", "DATASET_FILE is \"a b.\""},
         {"         1         1         0", "         2         1         0", "RUN_TYPE is 2"},
         {"        13\r", "        21\r", "bad input in INPUT.DAT: NDIST is 21, but must be 0 to 20"},
         {"\n         3\r", "\n         7\r", "NSRC is 7"},

@@ -220,12 +220,11 @@ TEST(Talmek, AReportThatCannotBeWrittenIsToldAfterTheWarningsBeforeIt) {
     EXPECT_EQ(site.root.read("RUNINFO"), "-1\r\n");
 }
 
-// A DATASET_FILE without its dot is refused as bad input (formats).
-TEST(Talmek, EndsAReportNameAtABlankOrTheEighthCharacter) {
+// A DATASET_FILE without its dot, or with a blank, is refused as bad input (formats).
+TEST(Talmek, EndsAReportNameAtTheEighthCharacter) {
     const struct {
         std::string DATASET_FILE, stem, shown;
-    } cases[] = {
-        {"abcdefgh.", "abcdefgh", ""}, {"abc d.", "abc", "abc."}, {"abcdefghijk.", "abcdefgh", "abcd"}};
+    } cases[] = {{"abcdefgh.", "abcdefgh", ""}, {"abcdefghijk.", "abcdefgh", "abcd"}};
     for (const auto& c : cases) {
         const Site site;
         std::string input = site.root.read(INPUT);
