@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "formats/grid.h"
-#include "formats/run_input_layout.h"
 #include "records/text.h"
 
 namespace formats {
 
 inline constexpr std::string_view RUN_INPUT_FILE = "INPUT.DAT";
+
+/// Each program passes over what only the other needs; TALMEK takes 24 characters of each date.
+enum class ReadFor { TRAVEX, TALMEK };
 
 /// The most parents from whose decay a nuclide grows in.
 inline constexpr int MAX_PARENTS = 5;
