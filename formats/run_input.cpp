@@ -9,7 +9,6 @@
 
 #include "formats/bad_input.h"
 #include "formats/run_input_layout.h"
-#include "platform/ascii.h"
 #include "records/reader.h"
 
 namespace formats {
@@ -21,6 +20,27 @@ using records::Reader;
 
 constexpr int TRAVEX_UNIT = 26;
 constexpr int TALMEK_UNIT = 21;
+
+/// The first column of the text that `item` receives of the field: an A field wider than its item gives
+/// it the field's last characters.
+std::size_t first_column_of(const Field& field, ReadFor program, const std::span<char>& item) {
+    const auto width = static_cast<std::size_t>(field.reading(program).width);
+    return static_cast<std::size_t>(field.read_column(program)) +
+           (width > item.size() ? width - item.size() : 0);
+}
+
+/// A text of INPUT.DAT goes into every report, SYNOP.TMP and TRAVEX.TMP as it stands.
+void refuse_control_bytes(const Reader& file, const Record& record, ReadFor program,
+                          std::span<const InputItem> items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Field& field = record.fields[i];
+        const auto* text = std::get_if<std::span<char>>(&items[i]);
+        if (text != nullptr && field.reading(program).width > 0) {
+            require_no_control_byte(file.place(), first_column_of(field, program, *text), field.item,
+                                    std::string_view(text->data(), text->size()));
+        }
+    }
+}
 
 void read_fields(Reader& file, const Record& record, ReadFor program, std::span<const InputItem> items) {
     if (items.size() != record.fields.size()) {
@@ -38,10 +58,12 @@ void read_fields(Reader& file, const Record& record, ReadFor program, std::span<
         return;
     }
     file.read_items(records::Layout(reading_layout(record, program)), read);
+    refuse_control_bytes(file, record, program, items);
 }
 
 /// Reads the next record into one item for each of its fields, as record_line writes them. `program` fills
-/// only the items of the fields that it reads; the others keep their values. Throws records::Failure.
+/// only the items of the fields that it reads; the others keep their values. Throws records::Failure, or
+/// BadInput for a text that holds a control character.
 template <typename... Items>
 void read_record(Reader& file, const Record& record, ReadFor program, Items&&... items) {
     std::vector<InputItem> all;
@@ -56,10 +78,8 @@ void require_report_base_name(std::string_view DATASET_FILE) {
         throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE,
                        "be a prefix and its dot, such as \"a.\"");
     }
-    const auto is_unsafe = [](char c) { return c == '\\' || c == '/' || platform::is_control(c); };
-    if (std::ranges::any_of(DATASET_FILE, is_unsafe)) {
-        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE,
-                       "hold no path separator and no control character");
+    if (DATASET_FILE.find_first_of("\\/") != std::string_view::npos) {
+        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE, "hold no path separator");
     }
     // TRAVEX would write OUTPUT\ .GEN, which no listing shows, and TALMEK ends the name at its first blank:
     // a hidden .SYN, or for "a b." the reports of the dataset a.
