@@ -234,4 +234,10 @@ RunInput read_run_input(ReadFor program, std::string text) {
     return read_all(file, program);
 }
 
+RunInputs read_run_input_as_both() {
+    Reader as_travex(TRAVEX_UNIT, RUN_INPUT_FILE);
+    Reader as_talmek = as_travex;
+    return {.TRAVEX = read_all(as_travex, ReadFor::TRAVEX), .TALMEK = read_all(as_talmek, ReadFor::TALMEK)};
+}
+
 }  // namespace formats

@@ -145,4 +145,14 @@ RunInput read_run_input(ReadFor program);
 /// Reads `text`, whose records end with LF, as if it were INPUT.DAT.
 RunInput read_run_input(ReadFor program, std::string text);
 
+/// INPUT.DAT as each program reads it.
+struct RunInputs {
+    RunInput TRAVEX;
+    RunInput TALMEK;
+};
+
+/// Reads INPUT.DAT once, as TRAVEX and then as TALMEK: TRAVEX, which deletes the reports of both, must not
+/// start on a file on which TALMEK would stop. Throws as read_run_input does, for TRAVEX's unit.
+RunInputs read_run_input_as_both();
+
 }  // namespace formats

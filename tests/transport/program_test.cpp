@@ -67,13 +67,13 @@ TEST(Travex, AFailureAfterTheFirstReportLeavesOnlyReportsOfThisRun) {
     EXPECT_NE(site.root.read("OUTPUT/a.GEN"), "old");
 }
 
-TEST(Travex, AnIndividualRunWithoutDistancesNeedsNoPopulationFile) {
+TEST(Travex, AnIndividualRunNeedsNoPopulationFile) {
     const Site site;
     site.put(INPUT, 12, 10, "0");
-    site.put(INPUT, 12, 59, "00");
     std::filesystem::remove(PEOPLE);
     EXPECT_EQ(site.run(), 0);
-    EXPECT_EQ(std::ranges::count(site.root.read("TRAVEX.TMP"), '\n'), 4);
+    // Four nuclides at 16 directions and 13 distances.
+    EXPECT_EQ(std::ranges::count(site.root.read("TRAVEX.TMP"), '\n'), 4 * (1 + 16 * 13));
 }
 
 TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
@@ -83,6 +83,12 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
         std::string text, message;
     } cases[] = {
         {INPUT, 2, 31, "\\.", "INPUT.DAT: DATASET_FILE is"},
+        {INPUT, 2, 31, " .", "INPUT.DAT: DATASET_FILE is \" .\", but must hold no blank"},
+        {INPUT, 11, 1, "\a", "INPUT.DAT, record 11, column 1: COMMENTS is \"\\x07econd line\""},
+        // What TALMEK alone reads, or would refuse: TRAVEX deletes its reports too.
+        {INPUT, 12, 59, "00", "INPUT.DAT: NDIST is 0, but must be at least 1"},
+        {INPUT, 26, 6, "0000x", "INPUT.DAT, record 26, columns 6-10"},
+        {INPUT, 42, 11, "7", "INPUT.DAT, record 42, column"},
         {INPUT, 13, 11, "         0", "INPUT.DAT: DIST(2) is 0, but must be above 0"},
         {INPUT, 16, 1, "         0", "INPUT.DAT: LID_HEIGHT is 0"},
         {INPUT, 16, 11, "     -1.5 ", "INPUT.DAT: TEMPERATURE is -1.5"},
