@@ -8,9 +8,29 @@
 #include "transport/model/exposures.h"
 #include "transport/reports/reports.h"
 
+namespace transport {
+namespace {
+
+/// The status is the last act. Should it fail, the results go too, so that TALMEK, run by hand, does not
+/// take a run that stopped for a good one.
+void report_success() {
+    try {
+        formats::report_travex_success();
+    } catch (...) {
+        remove_intermediate_file();
+        throw;
+    }
+}
+
+}  // namespace
+}  // namespace transport
+
 int main() {
     using namespace transport;
     return records::run_batch_program("TRAVEX", [] {
+        // First of all: TALMEK takes TRAVEX.TMP with whatever INPUT.DAT holds, so a TRAVEX that stops for any
+        // reason, a killed one too, must leave it no results of an earlier run.
+        remove_intermediate_file();
         formats::check_travex_status_file();
         const Run run = read_run();
         const AirResults air = CONCEN(run);
@@ -29,6 +49,6 @@ int main() {
             write_chiq_report(run, air.CHIQ_GRID);
         }
         write_intermediate_file(run, exposures);
-        formats::report_travex_success();
+        report_success();
     });
 }

@@ -165,10 +165,19 @@ TEST(Talmek, RefusesToRunWithoutAnyOneOfItsFiles) {
     }
 }
 
-TEST(Talmek, SaysWhatMakesAMissingFrontPage) {
-    const Site site;
-    std::filesystem::remove("SYNOP.TMP");
-    site.expect_refusal("open failure on unit 40, file SYNOP.TMP: there is no such file; ./default makes it");
+TEST(Talmek, SaysWhatMakesAMissingFile) {
+    const struct {
+        std::string file, message;
+    } cases[] = {
+        {"SYNOP.TMP", "open failure on unit 40, file SYNOP.TMP: there is no such file; ./default makes it"},
+        // A TRAVEX that stops leaves none.
+        {"TRAVEX.TMP", "open failure on unit 26, file TRAVEX.TMP: there is no such file; run ./TRAVEX first"},
+    };
+    for (const auto& c : cases) {
+        const Site site;
+        std::filesystem::remove(c.file);
+        site.expect_refusal(c.message);
+    }
 }
 
 TEST(Talmek, RefusesFilesThatEndTooSoon) {

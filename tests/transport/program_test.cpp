@@ -32,7 +32,7 @@ public:
         EXPECT_EQ(root.read("RUNINFO"), "-1\r\n");
         EXPECT_THAT(root.names("OUTPUT"), ElementsAre("a.GEN", "a.SYN"));
         EXPECT_EQ(root.read("OUTPUT/a.GEN"), "old");
-        EXPECT_EQ(root.read("TRAVEX.TMP"), "old");
+        EXPECT_FALSE(root.has("TRAVEX.TMP"));
     }
 };
 
@@ -54,17 +54,28 @@ TEST(Travex, LeavesNoReportOfAnEarlierRunOfTheDataset) {
     EXPECT_NE(site.root.read("OUTPUT/a.CHI"), "old");
 }
 
-TEST(Travex, AFailureAfterTheFirstReportLeavesOnlyReportsOfThisRun) {
+TEST(Travex, AFailureAfterTheLastResultLeavesOnlyReportsOfThisRunAndNoResultsForTalmek) {
     const Site site;
     site.root.write("OUTPUT/a.SUM", "old");
     site.root.write("OUTPUT/a.CON", "old");
+    // It is there at the start, but cannot take the status at the end.
+    std::filesystem::remove("RUNINFO");
+    site.root.make_directory("RUNINFO");
+    EXPECT_EQ(site.run(), 1);
+    EXPECT_THAT(site.root.read("said"), HasSubstr("RUNINFO"));
+    EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.CHI", "a.GEN", "a.WEA"));
+    EXPECT_NE(site.root.read("OUTPUT/a.GEN"), "old");
+    EXPECT_FALSE(site.root.has("TRAVEX.TMP"));
+}
+
+TEST(Travex, AnOldTravexFileThatCannotBeRemovedStopsItBeforeItTouchesAnyReport) {
+    const Site site;
     std::filesystem::remove("TRAVEX.TMP");
     site.root.make_directory("TRAVEX.TMP");
     EXPECT_EQ(site.run(), 1);
     EXPECT_THAT(site.root.read("said"), HasSubstr("TRAVEX.TMP"));
     EXPECT_EQ(site.root.read("RUNINFO"), "-1\r\n");
-    EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.CHI", "a.GEN", "a.WEA"));
-    EXPECT_NE(site.root.read("OUTPUT/a.GEN"), "old");
+    EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.GEN", "a.SYN"));
 }
 
 TEST(Travex, AnIndividualRunNeedsNoPopulationFile) {
@@ -200,7 +211,8 @@ TEST(Travex, RunByHandWithoutRunInfoStopsBeforeItTouchesAnyResult) {
               "TRAVEX: open failure on unit 52, file RUNINFO: there is no such file; ./default makes it\n");
     EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.GEN", "a.SYN"));
     EXPECT_EQ(site.root.read("OUTPUT/a.GEN"), "old");
-    EXPECT_EQ(site.root.read("TRAVEX.TMP"), "old");
+    // INPUT.DAT may have changed since it was made, and TALMEK run by hand would take both as one run.
+    EXPECT_FALSE(site.root.has("TRAVEX.TMP"));
 }
 
 TEST(Travex, AReportThatCannotBeWrittenIsNoSuccess) {
