@@ -36,7 +36,7 @@ int main() {
         const AirResults air = CONCEN(run);
         const Exposures exposures = DOSEN(run, air.grids);
 
-        // Only now is a file touched, so a run that fails on its input leaves the old results whole. Then
+        // Only now is a report touched, so a run that fails on its input leaves the old reports whole. Then
         // the old reports go, TALMEK's too, so that every report that is left comes from this run, even
         // when the disk fills up, TRAVEX is killed, TALMEK fails or the run no longer asks for CON or CHI.
         formats::remove_all_reports(run.input.texts.DATASET_FILE);
