@@ -138,9 +138,9 @@ struct RunInput {
     bool is_population_run() const { return RUN_TYPE == RunType::population; }
 };
 
-/// Reads INPUT.DAT. Throws records::Failure, or BadInput for a RUN_TYPE, count or link out of range and
-/// for a DATASET_FILE that is no prefix and dot, or would lead out of OUTPUT. Whether the physics makes sense
-/// is not judged here.
+/// Reads INPUT.DAT. Throws records::Failure, or BadInput for a RUN_TYPE, count or link out of range, for a
+/// text that holds a control character, and for a DATASET_FILE that is no prefix and dot, holds a blank or
+/// would lead out of OUTPUT. Whether the physics makes sense is not judged here.
 RunInput read_run_input(ReadFor program);
 /// Reads `text`, whose records end with LF, as if it were INPUT.DAT.
 RunInput read_run_input(ReadFor program, std::string text);
