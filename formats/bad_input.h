@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/failure.h"
+
 namespace formats {
 
 /// A value that could be read, but with which no assessment can be made. Its text is one line:
@@ -21,5 +23,12 @@ std::string number_text(double value);
 
 /// Throws BadInput unless `value` is `least` to `most`.
 void require_within(std::string_view file, std::string_view item, int value, int least, int most);
+
+/// Throws BadInput, naming the record and the column, when a text that was read at `place` from
+/// `first_column` on holds a byte that a terminal or a printer acts on: one of the controls of ASCII, DEL,
+/// or one of the 8-bit controls 80h to 9Fh. Copied into a report, it would act when the report is shown or
+/// printed.
+void require_no_control_byte(const records::Place& place, std::size_t first_column, std::string_view item,
+                             std::string_view text);
 
 }  // namespace formats

@@ -1,9 +1,11 @@
 // Where the seven reports of a run lie, and how they make way for the next run's.
 //
 // TRAVEX and TALMEK name their reports by different rules, and on purpose: TRAVEX puts the report word
-// behind DATASET_FILE as it stands, relative to the root; TALMEK goes through \KESTAPC\OUTPUT\ and supplies
-// a dot that the name lacks. For a DATASET_FILE such as "plant." both give OUTPUT\plant.GEN and
-// \KESTAPC\OUTPUT\plant.SUM, but for a name without its dot they part ways. Do not merge them.
+// behind DATASET_FILE as it stands, relative to the root; TALMEK goes through \KESTAPC\OUTPUT\, keeps no
+// more than nine characters up to the first dot, and supplies a dot where there is none among them. For a
+// DATASET_FILE such as "plant." both give OUTPUT\plant.GEN and \KESTAPC\OUTPUT\plant.SUM. INPUT.DAT's
+// reader refuses a name without its dot or with a blank, but the rules still part ways for a prefix of more
+// than eight characters or with a second dot. Do not merge them.
 #pragma once
 
 #include <string>

@@ -2,21 +2,74 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "formats/bad_input.h"
-#include "platform/ascii.h"
+#include "formats/run_input_layout.h"
 #include "records/reader.h"
 
 namespace formats {
 namespace {
 
 using namespace run_input;
+using records::InputItem;
 using records::Reader;
 
 constexpr int TRAVEX_UNIT = 26;
 constexpr int TALMEK_UNIT = 21;
+
+/// The first column of the text that `item` receives of the field: an A field wider than its item gives
+/// it the field's last characters.
+std::size_t first_column_of(const Field& field, ReadFor program, const std::span<char>& item) {
+    const auto width = static_cast<std::size_t>(field.reading(program).width);
+    return static_cast<std::size_t>(field.read_column(program)) +
+           (width > item.size() ? width - item.size() : 0);
+}
+
+/// A text of INPUT.DAT goes into every report, SYNOP.TMP and TRAVEX.TMP as it stands.
+void refuse_control_bytes(const Reader& file, const Record& record, ReadFor program,
+                          std::span<const InputItem> items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Field& field = record.fields[i];
+        const auto* text = std::get_if<std::span<char>>(&items[i]);
+        if (text != nullptr && field.reading(program).width > 0) {
+            require_no_control_byte(file.place(), first_column_of(field, program, *text), field.item,
+                                    std::string_view(text->data(), text->size()));
+        }
+    }
+}
+
+void read_fields(Reader& file, const Record& record, ReadFor program, std::span<const InputItem> items) {
+    if (items.size() != record.fields.size()) {
+        throw std::logic_error(std::string(record.name) + " is read with " + std::to_string(items.size()) +
+                               " items");
+    }
+    std::vector<InputItem> read;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (record.fields[i].reading(program).width > 0) {
+            read.push_back(items[i]);
+        }
+    }
+    if (read.empty()) {
+        file.skip_record();
+        return;
+    }
+    file.read_items(records::Layout(reading_layout(record, program)), read);
+    refuse_control_bytes(file, record, program, items);
+}
+
+/// Reads the next record into one item for each of its fields, as record_line writes them. `program` fills
+/// only the items of the fields that it reads; the others keep their values. Throws records::Failure, or
+/// BadInput for a text that holds a control character.
+template <typename... Items>
+void read_record(Reader& file, const Record& record, ReadFor program, Items&&... items) {
+    std::vector<InputItem> all;
+    (records::for_each_input_item(items, [&](const InputItem& item) { all.push_back(item); }), ...);
+    read_fields(file, record, program, all);
+}
 
 /// Every report is named by what follows OUTPUT\\, so it must stay there and be seen: without a stem the
 /// reports would be GEN or the hidden .SYN, and without the dot TRAVEX would write abcGEN.
@@ -25,10 +78,13 @@ void require_report_base_name(std::string_view DATASET_FILE) {
         throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE,
                        "be a prefix and its dot, such as \"a.\"");
     }
-    const auto is_unsafe = [](char c) { return c == '\\' || c == '/' || platform::is_control(c); };
-    if (std::ranges::any_of(DATASET_FILE, is_unsafe)) {
-        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE,
-                       "hold no path separator and no control character");
+    if (DATASET_FILE.find_first_of("\\/") != std::string_view::npos) {
+        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE, "hold no path separator");
+    }
+    // TRAVEX would write OUTPUT\ .GEN, which no listing shows, and TALMEK ends the name at its first blank:
+    // a hidden .SYN, or for "a b." the reports of the dataset a.
+    if (DATASET_FILE.find(' ') != std::string_view::npos) {
+        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE, "hold no blank");
     }
 }
 
@@ -56,14 +112,12 @@ void read_switches_and_distances(Reader& file, ReadFor program, RunInput& run) {
     int source_type = 0;
     int plume_rise_type = 0;
     int NDIST = 0;
-    if (program == ReadFor::TRAVEX) {
-        std::array<int, 2> tables{};
-        read_record(file, RUN_SWITCHES_REC, program, run_type, source_type, plume_rise_type, tables, NDIST);
-        run.CONC_TABLE = tables[0] == 0;
-        run.CHIQ_TABLE = tables[1] == 0;
-    } else {
-        read_record(file, RUN_SWITCHES_REC, program, run_type, source_type, plume_rise_type, NDIST);
-    }
+    // TALMEK, which does not read them, asks for neither table.
+    constexpr int NOT_WANTED = 1;
+    std::array<int, 2> tables{NOT_WANTED, NOT_WANTED};
+    read_record(file, RUN_SWITCHES_REC, program, run_type, source_type, plume_rise_type, tables, NDIST);
+    run.CONC_TABLE = tables[0] == 0;
+    run.CHIQ_TABLE = tables[1] == 0;
     require_within(RUN_INPUT_FILE, "RUN_TYPE", run_type, 0, 1);
     run.RUN_TYPE = static_cast<RunType>(run_type);
     run.SOURCE_TYPE = source_type == 0 ? SourceType::stack : SourceType::area;
@@ -94,21 +148,13 @@ void read_sources(Reader& file, ReadFor program, RunInput& run) {
 
 Nuclide read_nuclide(Reader& file, ReadFor program, int NSRC) {
     Nuclide nuclide{.RELEASE_RATE = std::vector<float>(NSRC)};
-    if (program == ReadFor::TRAVEX) {
-        read_record(file, NUCLIDE_DATA_REC, program, nuclide.NUC_NAME, nuclide.CLEARANCE_CLASS,
-                    nuclide.PARTICLE_SIZE, nuclide.GI_INH, nuclide.GI_ING, nuclide.SURFACE_DECAY);
-        read_record(file, RELEASE_REC.first(NSRC), program, nuclide.RELEASE_RATE);
-        read_record(file, DEPOSITION_REC, program, nuclide.SC, nuclide.VD, nuclide.VG);
-        read_record(file, FACTOR_POINTER_REC, program);
-    } else {
-        read_record(file, NUCLIDE_DATA_REC, program, nuclide.NUC_NAME, nuclide.CLEARANCE_CLASS,
-                    nuclide.PARTICLE_SIZE, nuclide.GI_INH);
-        read_record(file, RELEASE_REC.first(NSRC), program, nuclide.RELEASE_RATE);
-        read_record(file, DEPOSITION_REC, program);
-        FactorPointers& factors = nuclide.factors;
-        read_record(file, FACTOR_POINTER_REC, program, factors.VALDRIX1, factors.VALDRIX2,
-                    factors.NR_INH_FCTRS, factors.ING_RECORD, factors.NUM_RECORDS);
-    }
+    read_record(file, NUCLIDE_DATA_REC, program, nuclide.NUC_NAME, nuclide.CLEARANCE_CLASS,
+                nuclide.PARTICLE_SIZE, nuclide.GI_INH, nuclide.GI_ING, nuclide.SURFACE_DECAY);
+    read_record(file, RELEASE_REC.first(NSRC), program, nuclide.RELEASE_RATE);
+    read_record(file, DEPOSITION_REC, program, nuclide.SC, nuclide.VD, nuclide.VG);
+    FactorPointers& factors = nuclide.factors;
+    read_record(file, FACTOR_POINTER_REC, program, factors.VALDRIX1, factors.VALDRIX2, factors.NR_INH_FCTRS,
+                factors.ING_RECORD, factors.NUM_RECORDS);
     return nuclide;
 }
 
@@ -136,18 +182,16 @@ void read_food_and_effects(Reader& file, ReadFor program, RunInput& run) {
         read_record(file, FOOD_FRACTION_REC, program, fractions->FRAC_HOME, fractions->FRAC_AREA,
                     fractions->FRAC_IMPORTED);
     }
-    if (program == ReadFor::TALMEK) {
-        read_record(file, EFFECTS_REC, program, run.GENETIC_EFFECTS, run.FACTOR_REPORT);
-    } else {
-        read_record(file, EFFECTS_REC, program);
-    }
+    read_record(file, EFFECTS_REC, program, run.GENETIC_EFFECTS, run.FACTOR_REPORT);
     read_record(file, FOOD_DENSITY_REC, program, food.BEEF_DENSITY, food.MILK_DENSITY, food.VEG_FRACTION);
 }
 
 void read_chain_records(Reader& file, Nuclide& nuclide, int NNUC) {
     std::array<int, MAX_PARENTS> positions{};
     std::array<float, MAX_PARENTS> factors{};
-    read_record(file, CHAIN_ID_REC, ReadFor::TRAVEX, nuclide.ELEMENT, nuclide.NUC_RECORD_NUM);
+    // The name there is not read.
+    read_record(file, CHAIN_ID_REC, ReadFor::TRAVEX, nuclide.NUC_NAME, nuclide.ELEMENT,
+                nuclide.NUC_RECORD_NUM);
     read_record(file, CHAIN_LINK_REC, ReadFor::TRAVEX, positions, nuclide.IAN);
     read_record(file, CHAIN_FACTOR_REC, ReadFor::TRAVEX, factors);
 
@@ -188,6 +232,12 @@ RunInput read_run_input(ReadFor program) {
 RunInput read_run_input(ReadFor program, std::string text) {
     Reader file(unit_of(program), RUN_INPUT_FILE, std::move(text));
     return read_all(file, program);
+}
+
+RunInputs read_run_input_as_both() {
+    Reader as_travex(TRAVEX_UNIT, RUN_INPUT_FILE);
+    Reader as_talmek = as_travex;
+    return {.TRAVEX = read_all(as_travex, ReadFor::TRAVEX), .TALMEK = read_all(as_talmek, ReadFor::TALMEK)};
 }
 
 }  // namespace formats

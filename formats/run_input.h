@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "formats/grid.h"
-#include "formats/run_input_layout.h"
 #include "records/text.h"
 
 namespace formats {
 
 inline constexpr std::string_view RUN_INPUT_FILE = "INPUT.DAT";
+
+/// Each program passes over what only the other needs; TALMEK takes 24 characters of each date.
+enum class ReadFor { TRAVEX, TALMEK };
 
 /// The most parents from whose decay a nuclide grows in.
 inline constexpr int MAX_PARENTS = 5;
@@ -136,11 +138,21 @@ struct RunInput {
     bool is_population_run() const { return RUN_TYPE == RunType::population; }
 };
 
-/// Reads INPUT.DAT. Throws records::Failure, or BadInput for a RUN_TYPE, count or link out of range and
-/// for a DATASET_FILE that is no prefix and dot, or would lead out of OUTPUT. Whether the physics makes sense
-/// is not judged here.
+/// Reads INPUT.DAT. Throws records::Failure, or BadInput for a RUN_TYPE, count or link out of range, for a
+/// text that holds a control character, and for a DATASET_FILE that is no prefix and dot, holds a blank or
+/// would lead out of OUTPUT. Whether the physics makes sense is not judged here.
 RunInput read_run_input(ReadFor program);
 /// Reads `text`, whose records end with LF, as if it were INPUT.DAT.
 RunInput read_run_input(ReadFor program, std::string text);
+
+/// INPUT.DAT as each program reads it.
+struct RunInputs {
+    RunInput TRAVEX;
+    RunInput TALMEK;
+};
+
+/// Reads INPUT.DAT once, as TRAVEX and then as TALMEK: TRAVEX, which deletes the reports of both, must not
+/// start on a file on which TALMEK would stop. Throws as read_run_input does, for TRAVEX's unit.
+RunInputs read_run_input_as_both();
 
 }  // namespace formats

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <iomanip>
 #include <sstream>
+#include <stdexcept>
 
-#include "formats/run_input.h"
 #include "platform/file_error.h"
 
 namespace formats::run_input {
@@ -88,11 +88,6 @@ std::string reading_layout(const Record& record, ReadFor program) {
         }
     }
     return notation.empty() ? "()" : notation + ')';
-}
-
-std::size_t fields_read(const Record& record, ReadFor program) {
-    return static_cast<std::size_t>(std::ranges::count_if(
-        record.fields, [&](const Field& field) { return field.reading(program).width > 0; }));
 }
 
 }  // namespace formats::run_input

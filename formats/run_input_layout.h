@@ -5,20 +5,13 @@
 #include <cstddef>
 #include <initializer_list>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "records/items.h"
-#include "records/reader.h"
+#include "formats/run_input.h"
 
-namespace formats {
-
-/// Each program passes over what only the other needs; TALMEK takes 24 characters of each date.
-enum class ReadFor { TRAVEX, TALMEK };
-
-namespace run_input {
+namespace formats::run_input {
 
 /// The edit with which a field is read: Aw, Iw, E10.3 or Lw.
 enum class Edit { text, integer, real, logical };
@@ -263,25 +256,4 @@ std::string record_line(const Record& record, std::initializer_list<Value> value
 /// What `program` reads of the record, in the notation of layouts; () when it reads nothing.
 std::string reading_layout(const Record& record, ReadFor program);
 
-/// How many fields of the record `program` reads.
-std::size_t fields_read(const Record& record, ReadFor program);
-
-/// Reads the next record into one item for each field that `program` reads, or passes over it when
-/// `program` reads none. Throws records::Failure.
-template <typename... Items>
-void read_record(records::Reader& file, const Record& record, ReadFor program, Items&&... items) {
-    std::size_t count = 0;
-    (records::for_each_input_item(items, [&](const records::InputItem&) { ++count; }), ...);
-    if (count != fields_read(record, program)) {
-        throw std::logic_error(std::string(record.name) + " is read with " + std::to_string(count) +
-                               " items");
-    }
-    if (count == 0) {
-        file.skip_record();
-    } else {
-        file.read(records::Layout(reading_layout(record, program)), items...);
-    }
-}
-
-}  // namespace run_input
-}  // namespace formats
+}  // namespace formats::run_input

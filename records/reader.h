@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ public:
     template <typename... Items>
     void read(const Layout& layout, Items&&... items) {
         ReadStatement::run(*this, layout, items...);
+    }
+
+    /// The same for items that are chosen at run time.
+    void read_items(const Layout& layout, std::span<const InputItem> items) {
+        ReadStatement::run(*this, layout, items);
     }
 
     void skip_record() { next_record(); }

@@ -1,6 +1,7 @@
 // One read or write: the walk through a layout that pairs its fields with the items.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,15 @@ public:
     static void run(RecordSource& source, const Layout& layout, Items&... items) {
         ReadStatement statement(source, layout);
         (for_each_input_item(items, [&](const InputItem& item) { statement.transfer(item); }), ...);
+        statement.advance();
+    }
+
+    /// For a list of items that is known only at run time.
+    static void run(RecordSource& source, const Layout& layout, std::span<const InputItem> items) {
+        ReadStatement statement(source, layout);
+        for (const InputItem& item : items) {
+            statement.transfer(item);
+        }
         statement.advance();
     }
 

@@ -29,7 +29,13 @@ FrontPage read_front_page() {
     records::Reader file(FRONT_PAGE_UNIT, FRONT_PAGE_FILE);
     std::vector<FrontPage::Line> lines;
     while (!file.at_end() && lines.size() < MAX_LINES) {
-        file.read("(A80)"_layout, lines.emplace_back());
+        FrontPage::Line& line = lines.emplace_back();
+        file.read("(A80)"_layout, line);
+        // The synopsis takes the line as it is, where a control character would act on the terminal or the
+        // printer. The lines that it does not print may hold anything.
+        if (lines.size() != 1 && lines.size() != BOX_LINE) {
+            formats::require_no_control_byte(file.place(), 1, "the line", line);
+        }
     }
     if (lines.size() < BOX_LINE) {
         throw formats::BadInput(FRONT_PAGE_FILE, "the number of lines", lines.size(),

@@ -14,7 +14,8 @@ struct FrontPage {
     std::vector<Line> below_box;
 };
 
-/// Throws records::Failure, or formats::BadInput when the file is too short.
+/// Throws records::Failure, or formats::BadInput when the file is too short or a line that is printed holds
+/// a control character.
 FrontPage read_front_page();
 
 /// Throws platform::FileError.

@@ -4,6 +4,7 @@
 
 #include "formats/intermediate_file.h"
 #include "formats/population_file.h"
+#include "platform/files.h"
 #include "tabulator/error_file.h"
 
 namespace tabulator {
@@ -51,6 +52,12 @@ void read_locations(Reader& file, int n, LocationValues& values) {
 }  // namespace
 
 LocationValues read_location_values(const formats::RunInput& run) {
+    if (!platform::exists(formats::INTERMEDIATE_FILE)) {
+        // Run by hand, after no TRAVEX or one that stopped, which leaves none.
+        throw records::Failure(records::FailureKind::open,
+                               {.unit = INTERMEDIATE_UNIT, .file = std::string(formats::INTERMEDIATE_FILE)},
+                               "there is no such file; run ./TRAVEX first");
+    }
     Reader file(INTERMEDIATE_UNIT, formats::INTERMEDIATE_FILE);
     LocationValues values(run.NNUC(), run.NDIST());
     if (run.is_population_run()) {

@@ -25,7 +25,8 @@ inline constexpr formats::PageHeaderForm PAGE_HEADER_FORM = {
 /// A report in the making. Its file is left alone until `close`.
 class Report {
 public:
-    /// Leaves a notice in `messages` when DATASET_FILE lacks its dot.
+    /// Leaves a notice in `messages` when the first nine characters of DATASET_FILE hold no dot: its prefix
+    /// is longer than eight.
     Report(const ReportKind& kind, const formats::RunTexts& texts, ErrorFile& messages);
 
     template <typename... Items>

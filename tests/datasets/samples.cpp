@@ -88,4 +88,94 @@ std::string dos_text(std::string_view text) {
     return bytes;
 }
 
+Dataset typed_dataset() {
+    Dataset dataset{.name = "Mill 2", .date = NOON};
+    dataset.facility = {.name = "Example Works",
+                        .address = {"1 Stack Road", ""},
+                        .city = "Greensboro",
+                        .state = "North Carolina",
+                        .state_code = "NC",
+                        .zip = "27401-1234",
+                        .emission_year = "2025",
+                        .source_category = "Research",
+                        .comments = {"First", "Second"}};
+    dataset.run = {.type = RunType::population,
+                   .distances = {"500", "1500", "3500"},
+                   .genetic_effects = false,
+                   .factor_report = true,
+                   .concentration_report = true,
+                   .chi_q_report = false,
+                   .population_file = "TOWN"};
+    dataset.weather = {
+        .wind_file = "SITE", .precipitation = "50.", .temperature = "25.", .lid_height = "800"};
+    dataset.sources.count = 2;
+    dataset.sources.height = {"30.", "12."};
+    dataset.sources.diameter_or_area = {"1.5", "2."};
+    dataset.sources.plume_rise = PlumeRiseType::momentum;
+    dataset.sources.plume_value = {"5.", "7."};
+    dataset.agriculture = {.food_source = FoodSource::rural,
+                           .beef_density = "1.020E-01",
+                           .milk_density = "1.260E-02",
+                           .vegetable_land = "6.320E-03"};
+    nuclide_record& uranium = add(dataset, "U-234");
+    uranium.clearance_class = ClearanceClass::day;
+    uranium.size = ParticleSize::coarse;
+    uranium.release_rate = {"1.e-3", "0."};
+    add_chain_of(dataset, "CS-137");
+    dataset.nuclides[1].release_rate = {"2.", "3."};
+    return dataset;
+}
+
+std::string typed_input_file() {
+    return
+        // 3456789|123456789|123456789|123456789|123456789|123456789|123456789|123456789|
+        "Jan  1, 2000  12:00 pm        Jan  1, 2000  12:00 pm\n"
+        "Mill 2                        a.\n"
+        "WNDFILES\\SITE.WND\n"
+        "POPFILES\\TOWN.POP\n"
+        "Example Works                                     \n"
+        "1 Stack Road                                      \n"
+        "                                                  \n"
+        "Greensboro                  NC          27401-1234\n"
+        "Research                                      2025\n"
+        "First                                             \n"
+        "Second                                            \n"
+        "         1         0         1         0         1        03\n"
+        "       500      1500      3500         0         0         0         0         0\n"
+        "         0         0         0         0         0         0         0         0\n"
+        "         0         0         0         0\n"
+        "       800   298.160       50.\n"
+        "         2\n"
+        "       30.       1.5        5.        0.\n"
+        "       12.        2.        7.        0.\n"
+        "        0.        0.        0.        0.        0.        0.        0.\n"
+        "        03         0         1\n"
+        "U-234              D       3.0 2.000e-01 9.500e-01   5.48e-5\n"
+        "     1.e-3        0.\n"
+        " 5.000e-06    0.0018 0.000e+00 \n"
+        "     01234     02234        03         1        09\n"
+        "CS-137             D       1.0 5.000e-02 9.500e-01   5.48e-5\n"
+        "        2.        3.\n"
+        " 5.000e-06    0.0018 0.000e+00 \n"
+        "     01059     02059        03         1        09\n"
+        "BA-137M                    0.0 5.000e-02 9.500e-01   5.48e-5\n"
+        "        0.        0.\n"
+        " 5.000e-06    0.0018 0.000e+00 \n"
+        "     01016     02016        03         1        09\n"
+        "        .7        .3        .0\n"
+        "      .399      .601        .0\n"
+        "      .442      .558        .0\n"
+        "F         T\n"
+        " 1.020E-01 1.260E-02 6.320E-03\n"
+        "U-234             55       334\n"
+        "        00        00        00        00        00        00\n"
+        " 0.000e+00 0.000e+00 0.000e+00 0.000e+00 0.000e+00\n"
+        "CS-137            60       159\n"
+        "        00        00        00        00        00        00\n"
+        " 0.000e+00 0.000e+00 0.000e+00 0.000e+00 0.000e+00\n"
+        "BA-137M           17       116\n"
+        "        02        00        00        00        00        00\n"
+        " 3.209e+06 0.000e+00 0.000e+00 0.000e+00 0.000e+00\n";
+}
+
 }  // namespace datasets::samples

@@ -30,4 +30,15 @@ void add_chain_of(Dataset& dataset, std::string_view start_nuclide);
 /// `text` as it is on disk, with CR LF.
 std::string dos_text(std::string_view text);
 
+/// The moment at which typed_dataset() was saved and executed.
+inline constexpr std::string_view NOON = "Jan  1, 2000  12:00 pm";
+
+/// A population run from two stacks, of U-234 and the chain of CS-137, with every screen filled in: what
+/// Workflow.FromANewNameToTheInputFile types. The nuclides are added with their catalogue values.
+Dataset typed_dataset();
+
+/// INPUT.DAT of typed_dataset() as the prefix a, with LF: the one picture of the whole file that the
+/// tests hold, so that a change of the layout is made here alone.
+std::string typed_input_file();
+
 }  // namespace datasets::samples

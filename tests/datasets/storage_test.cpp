@@ -198,55 +198,29 @@ TEST(DatasetFile, AControlCharacterInATextIsDamage) {
 }
 
 TEST(InputFile, EveryValueStandsInItsColumns) {
-    EXPECT_EQ(input_file_text(full_dataset(), "ab.SCR", RUN_DATE),
-              // 3456789|123456789|123456789|123456789|123456789|123456789|123456789|123456789|
-              "Mar  4, 2025   9:07 am        Dec 26, 2026   1:05 pm\n"
-              "Mill 2 east                   ab.\n"
-              "WNDFILES\\ABCDEFGH.WND\n"
-              "POPFILES\\TOWN.POP\n"
-              "Example Works                                     \n"
-              "1 Stack Road                                      \n"
-              "Building 7                                        \n"
-              "ABC DEF                     NC          27401-1234\n"
-              "Research                                      2025\n"
-              "First                                             \n"
-              " Second                                           \n"
-              "         1         1         1         0         1        02\n"
-              "       100     65536         0       400         0         0         0         0\n"
-              "         0         0         0         0         0         0         0         0\n"
-              "         0         0         0     80000\n"
-              "       800   270.660      110.\n"
-              "         2\n"
-              "       30.       1.5        5.        0.\n"
-              "        0. 2.500e+03        7.        0.\n"
-              "        0.        0.        0.        0.        0.        0.        0.\n"
-              "        03         0         1\n"
-              "U-234              D       0.3 2.000e-01 9.500e-01   5.48e-5\n"
-              "     1.e-3       2.5\n"
-              " 1.100e-05    0.0018 0.000e+00 \n"
-              "     01234     02234        03         1        09\n"
-              "CS-137             D       1.0 5.000e-02 9.500e-01   5.48e-5\n"
-              "        0.        0.\n"
-              " 1.100e-05    0.0018 0.000e+00 \n"
-              "     01059     02059        03         1        09\n"
-              "BA-137M                    0.0 5.000e-02 9.500e-01   5.48e-5\n"
-              "        0.        0.\n"
-              " 1.100e-05    0.0018 0.000e+00 \n"
-              "     01016     02016        03         1        09\n"
-              "       0.2       0.3       0.5\n"
-              "       .45       .55        0.\n"
-              "       0.1       0.9        .0\n"
-              "F         T\n"
-              "      .102 1.260E-02    .00632\n"
-              "U-234             55       334\n"
-              "        00        00        00        00        00        00\n"
-              " 0.000e+00 0.000e+00 0.000e+00 0.000e+00 0.000e+00\n"
-              "CS-137            60       159\n"
-              "        00        00        00        00        00        00\n"
-              " 0.000e+00 0.000e+00 0.000e+00 0.000e+00 0.000e+00\n"
-              "BA-137M           17       116\n"
-              "        02        00        00        00        00        00\n"
-              " 3.209e+06 0.000e+00 0.000e+00 0.000e+00 0.000e+00\n");
+    EXPECT_EQ(input_file_text(samples::typed_dataset(), "a.SCR", samples::NOON), samples::typed_input_file());
+}
+
+TEST(InputFile, AreaSourcesAndWhatTheScreensGiveAsTyped) {
+    const std::vector<std::string> lines = lines_of(input_file_text(full_dataset(), "ab.SCR", RUN_DATE));
+    ASSERT_EQ(lines.size(), 47U);
+    EXPECT_EQ(lines[0], "Mar  4, 2025   9:07 am        Dec 26, 2026   1:05 pm");
+    EXPECT_EQ(lines[1], "Mill 2 east                   ab.");
+    EXPECT_EQ(lines[10], " Second                                           ");
+    // A distance after an empty one is written, but not counted.
+    EXPECT_EQ(lines[11], "         1         1         1         0         1        02");
+    EXPECT_EQ(lines[12], "       100     65536         0       400         0         0         0         0");
+    EXPECT_EQ(lines[14], "         0         0         0     80000");
+    EXPECT_EQ(lines[15], "       800   270.660      110.");
+    // A height of one character is no number with its point.
+    EXPECT_EQ(lines[17], "       30.       1.5        5.        0.");
+    EXPECT_EQ(lines[18], "        0. 2.500e+03        7.        0.");
+    EXPECT_EQ(lines[21], "U-234              D       0.3 2.000e-01 9.500e-01   5.48e-5");
+    EXPECT_EQ(lines[22], "     1.e-3       2.5");
+    EXPECT_EQ(lines[23], " 1.100e-05    0.0018 0.000e+00 ");
+    EXPECT_EQ(lines[33], "       0.2       0.3       0.5");
+    EXPECT_EQ(lines[35], "       0.1       0.9        .0");
+    EXPECT_EQ(lines[37], "      .102 1.260E-02    .00632");
 }
 
 TEST(InputFile, BlankFieldsAndOtherChoices) {

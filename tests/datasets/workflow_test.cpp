@@ -21,7 +21,7 @@ using testing::Not;
 /// `text` with one fixed moment in place of every date and time.
 std::string at_noon(const std::string& text) {
     static const std::regex MOMENT(R"([A-Z][a-z]{2} [ \d]\d, \d{4}  [ \d]\d:\d\d [ap]m)");
-    return std::regex_replace(text, MOMENT, "Jan  1, 2000  12:00 pm");
+    return std::regex_replace(text, MOMENT, std::string(samples::NOON));
 }
 
 class Workflow : public ProgramTest {
@@ -67,55 +67,7 @@ TEST_F(Workflow, FromANewNameToTheInputFile) {
     EXPECT_EQ(run_control(), "1 3");
     EXPECT_THAT(root.read("NUCLIDE.DMP"),
                 HasSubstr("size            = 3 (3.0)\r\ngi_inh          = 2.000e-01\r\n"));
-    EXPECT_EQ(
-        at_noon(root.read("INPUT.DAT")),
-        samples::dos_text("Jan  1, 2000  12:00 pm        Jan  1, 2000  12:00 pm\n"
-                          "Mill 2                        a.\n"
-                          "WNDFILES\\SITE.WND\n"
-                          "POPFILES\\TOWN.POP\n"
-                          "Example Works                                     \n"
-                          "1 Stack Road                                      \n"
-                          "                                                  \n"
-                          "Greensboro                  NC          27401-1234\n"
-                          "Research                                      2025\n"
-                          "First                                             \n"
-                          "Second                                            \n"
-                          "         1         0         1         0         1        03\n"
-                          "       500      1500      3500         0         0         0         0         0\n"
-                          "         0         0         0         0         0         0         0         0\n"
-                          "         0         0         0         0\n"
-                          "       800   298.160       50.\n"
-                          "         2\n"
-                          "       30.       1.5        5.        0.\n"
-                          "       12.        2.        7.        0.\n"
-                          "        0.        0.        0.        0.        0.        0.        0.\n"
-                          "        03         0         1\n"
-                          "U-234              D       3.0 2.000e-01 9.500e-01   5.48e-5\n"
-                          "     1.e-3        0.\n"
-                          " 5.000e-06    0.0018 0.000e+00 \n"
-                          "     01234     02234        03         1        09\n"
-                          "CS-137             D       1.0 5.000e-02 9.500e-01   5.48e-5\n"
-                          "        2.        3.\n"
-                          " 5.000e-06    0.0018 0.000e+00 \n"
-                          "     01059     02059        03         1        09\n"
-                          "BA-137M                    0.0 5.000e-02 9.500e-01   5.48e-5\n"
-                          "        0.        0.\n"
-                          " 5.000e-06    0.0018 0.000e+00 \n"
-                          "     01016     02016        03         1        09\n"
-                          "        .7        .3        .0\n"
-                          "      .399      .601        .0\n"
-                          "      .442      .558        .0\n"
-                          "F         T\n"
-                          " 1.020E-01 1.260E-02 6.320E-03\n"
-                          "U-234             55       334\n"
-                          "        00        00        00        00        00        00\n"
-                          " 0.000e+00 0.000e+00 0.000e+00 0.000e+00 0.000e+00\n"
-                          "CS-137            60       159\n"
-                          "        00        00        00        00        00        00\n"
-                          " 0.000e+00 0.000e+00 0.000e+00 0.000e+00 0.000e+00\n"
-                          "BA-137M           17       116\n"
-                          "        02        00        00        00        00        00\n"
-                          " 3.209e+06 0.000e+00 0.000e+00 0.000e+00 0.000e+00\n"));
+    EXPECT_EQ(at_noon(root.read("INPUT.DAT")), samples::dos_text(samples::typed_input_file()));
 }
 
 TEST_F(Workflow, ANewDatasetNeedsANameOfItsOwnAndASave) {

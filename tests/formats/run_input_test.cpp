@@ -63,11 +63,16 @@ TEST_F(RunInputFile, CountsLinksAndTheReportNameAreChecked) {
         std::string_view good, bad, message;
     } cases[] = {
         {"  a.\r", "  ..\\a.\r", "DATASET_FILE is \"..\\a.\""},
-        {"  a.\r", "  \x1b.\r", "DATASET_FILE is \"\\x1B.\""},
+        {"  a.\r", "  \x1b.\r", "record 2, column 31: DATASET_FILE is \"\\x1B.\""},
         // Reports named GEN, .SYN or aGEN.
         {"  a.\r", "    \r", "DATASET_FILE is \"\", but must be a prefix and its dot"},
         {"  a.\r", "  .\r", "DATASET_FILE is \".\""},
         {"  a.\r", "  a\r", "DATASET_FILE is \"a\""},
+        // A blank gives the reports a name of blanks, or TALMEK the hidden .SYN of its first blank.
+        {"  a.\r", "   .\r", "DATASET_FILE is \" .\", but must hold no blank"},
+        {"  a.\r", "    .\r", "DATASET_FILE is \"  .\""},
+        {"  a.\r", "   a.\r", "DATASET_FILE is \" a.\""},
+        {"  a.\r", "  a b.\r", "DATASET_FILE is \"a b.\""},
         {"         1         1         0", "         2         1         0", "RUN_TYPE is 2"},
         {"        13\r", "        21\r", "bad input in INPUT.DAT: NDIST is 21, but must be 0 to 20"},
         {"\n         3\r", "\n         7\r", "NSRC is 7"},
@@ -80,6 +85,39 @@ TEST_F(RunInputFile, CountsLinksAndTheReportNameAreChecked) {
         EXPECT_THAT([] { read_run_input(ReadFor::TRAVEX); },
                     ThrowsMessage<BadInput>(HasSubstr(std::string(c.message))));
     }
+}
+
+TEST_F(RunInputFile, AControlCharacterInATextIsRefusedWhereItStands) {
+    const struct {
+        std::string_view good, bad, message;
+    } cases[] = {
+        {"Made-up", "Made\aup", "INPUT.DAT, record 2, column 5: DATASET_NAME is \"Made\\x07up case\""},
+        {"Example", "Exam\x1b[2J", "record 5, column 5: FACILITY is \"Exam\\x1B[2J Works\""},
+        {"Riverton", "Rive\x9bton", "record 8, column 5: CITY"},
+        {"2025\r",
+         "20\x7f"
+         "5\r",
+         "record 9, column 49: EMISSION_YEAR is \"20\\x7F5\""},
+        {"second line", "second \x0cline",
+         "INPUT.DAT, record 11, column 8: COMMENTS is \"second \\x0Cline\", but "
+         "must hold no control character"},
+        {"PU-101 ", "PU-1\x01\x01 ", "record 27, column 5: NUC_NAME"},
+        {"PU-101             W", "PU-101             \x08", "record 27, column 20: CLEARANCE_CLASS"},
+    };
+    for (const auto& c : cases) {
+        root.write("INPUT.DAT", std::string(text).replace(text.find(c.good), c.good.size(), c.bad));
+        for (const ReadFor program : {ReadFor::TRAVEX, ReadFor::TALMEK}) {
+            EXPECT_THAT([&] { read_run_input(program); },
+                        ThrowsMessage<BadInput>(HasSubstr(std::string(c.message))));
+        }
+    }
+    // Letters of code page 437 from A0h on act on nothing.
+    root.write("INPUT.DAT", std::string(text).replace(text.find("Works"), 5,
+                                                      "Espa\xa4"
+                                                      "a"));
+    EXPECT_EQ(read_run_input(ReadFor::TALMEK).texts.FACILITY,
+              "Example Espa\xa4"
+              "a");
 }
 
 }  // namespace

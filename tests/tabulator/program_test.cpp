@@ -126,12 +126,34 @@ TEST(Talmek, RefusesBadValuesInItsFiles) {
         {INPUT, 2, 31, "/.", "DATASET_FILE is \"/.\""},
         {INPUT, 26, 6, "99999", "VALDRIX1.DAT, record 99999"},
         {"TRAVEX.TMP", 2, 1, "*************", "TRAVEX.TMP, record 2, columns 1-13"},
+        // They would reach the synopsis as they are, and act on the terminal or the printer.
+        {INPUT, 10, 5, "\a", "bad input in INPUT.DAT, record 10, column 5: COMMENTS is"},
+        {"SYNOP.TMP", 7, 3, "\x1b[2J",
+         "bad input in SYNOP.TMP, record 7, column 3: the line is \"  \\x1B[2J      "},
     };
     for (const auto& c : cases) {
         const Site site;
         site.put(c.file, c.line, c.column, c.text);
         site.expect_refusal(c.message);
     }
+}
+
+TEST(Talmek, JudgesOnlyWhatItPrintsOfTheFrontPage) {
+    const auto front_page = [](char last_printed) {
+        // Line 1 and the 31st are dropped, and A80 reads no further than column 80.
+        return "\x1b[2J\r\n" + numbered_lines(30).substr(3) + "\a\r\n" + std::string(79, 'x') + last_printed +
+               "\a\r\n";
+    };
+    const Site site;
+    site.root.write("SYNOP.TMP", front_page('x'));
+    const std::string synopsis = site.result("OUTPUT/a.SYN");
+    EXPECT_THAT(synopsis, HasSubstr(std::string(80, 'x') + "\n"));
+    EXPECT_THAT(synopsis, Not(HasSubstr("\a")));
+    EXPECT_THAT(synopsis, Not(HasSubstr("\x1b")));
+
+    const Site damaged;
+    damaged.root.write("SYNOP.TMP", front_page('\x9b'));
+    damaged.expect_refusal("SYNOP.TMP, record 32, column 80: the line is");
 }
 
 TEST(Talmek, RefusesToRunWithoutAnyOneOfItsFiles) {
@@ -143,10 +165,19 @@ TEST(Talmek, RefusesToRunWithoutAnyOneOfItsFiles) {
     }
 }
 
-TEST(Talmek, SaysWhatMakesAMissingFrontPage) {
-    const Site site;
-    std::filesystem::remove("SYNOP.TMP");
-    site.expect_refusal("open failure on unit 40, file SYNOP.TMP: there is no such file; ./default makes it");
+TEST(Talmek, SaysWhatMakesAMissingFile) {
+    const struct {
+        std::string file, message;
+    } cases[] = {
+        {"SYNOP.TMP", "open failure on unit 40, file SYNOP.TMP: there is no such file; ./default makes it"},
+        // A TRAVEX that stops leaves none.
+        {"TRAVEX.TMP", "open failure on unit 26, file TRAVEX.TMP: there is no such file; run ./TRAVEX first"},
+    };
+    for (const auto& c : cases) {
+        const Site site;
+        std::filesystem::remove(c.file);
+        site.expect_refusal(c.message);
+    }
 }
 
 TEST(Talmek, RefusesFilesThatEndTooSoon) {
@@ -220,12 +251,11 @@ TEST(Talmek, AReportThatCannotBeWrittenIsToldAfterTheWarningsBeforeIt) {
     EXPECT_EQ(site.root.read("RUNINFO"), "-1\r\n");
 }
 
-// A DATASET_FILE without its dot is refused as bad input (formats).
-TEST(Talmek, EndsAReportNameAtABlankOrTheEighthCharacter) {
+// A DATASET_FILE without its dot, or with a blank, is refused as bad input (formats).
+TEST(Talmek, EndsAReportNameAtTheEighthCharacter) {
     const struct {
         std::string DATASET_FILE, stem, shown;
-    } cases[] = {
-        {"abcdefgh.", "abcdefgh", ""}, {"abc d.", "abc", "abc."}, {"abcdefghijk.", "abcdefgh", "abcd"}};
+    } cases[] = {{"abcdefgh.", "abcdefgh", ""}, {"abcdefghijk.", "abcdefgh", "abcd"}};
     for (const auto& c : cases) {
         const Site site;
         std::string input = site.root.read(INPUT);

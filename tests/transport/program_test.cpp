@@ -32,7 +32,7 @@ public:
         EXPECT_EQ(root.read("RUNINFO"), "-1\r\n");
         EXPECT_THAT(root.names("OUTPUT"), ElementsAre("a.GEN", "a.SYN"));
         EXPECT_EQ(root.read("OUTPUT/a.GEN"), "old");
-        EXPECT_EQ(root.read("TRAVEX.TMP"), "old");
+        EXPECT_FALSE(root.has("TRAVEX.TMP"));
     }
 };
 
@@ -54,26 +54,37 @@ TEST(Travex, LeavesNoReportOfAnEarlierRunOfTheDataset) {
     EXPECT_NE(site.root.read("OUTPUT/a.CHI"), "old");
 }
 
-TEST(Travex, AFailureAfterTheFirstReportLeavesOnlyReportsOfThisRun) {
+TEST(Travex, AFailureAfterTheLastResultLeavesOnlyReportsOfThisRunAndNoResultsForTalmek) {
     const Site site;
     site.root.write("OUTPUT/a.SUM", "old");
     site.root.write("OUTPUT/a.CON", "old");
+    // It is there at the start, but cannot take the status at the end.
+    std::filesystem::remove("RUNINFO");
+    site.root.make_directory("RUNINFO");
+    EXPECT_EQ(site.run(), 1);
+    EXPECT_THAT(site.root.read("said"), HasSubstr("RUNINFO"));
+    EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.CHI", "a.GEN", "a.WEA"));
+    EXPECT_NE(site.root.read("OUTPUT/a.GEN"), "old");
+    EXPECT_FALSE(site.root.has("TRAVEX.TMP"));
+}
+
+TEST(Travex, AnOldTravexFileThatCannotBeRemovedStopsItBeforeItTouchesAnyReport) {
+    const Site site;
     std::filesystem::remove("TRAVEX.TMP");
     site.root.make_directory("TRAVEX.TMP");
     EXPECT_EQ(site.run(), 1);
     EXPECT_THAT(site.root.read("said"), HasSubstr("TRAVEX.TMP"));
     EXPECT_EQ(site.root.read("RUNINFO"), "-1\r\n");
-    EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.CHI", "a.GEN", "a.WEA"));
-    EXPECT_NE(site.root.read("OUTPUT/a.GEN"), "old");
+    EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.GEN", "a.SYN"));
 }
 
-TEST(Travex, AnIndividualRunWithoutDistancesNeedsNoPopulationFile) {
+TEST(Travex, AnIndividualRunNeedsNoPopulationFile) {
     const Site site;
     site.put(INPUT, 12, 10, "0");
-    site.put(INPUT, 12, 59, "00");
     std::filesystem::remove(PEOPLE);
     EXPECT_EQ(site.run(), 0);
-    EXPECT_EQ(std::ranges::count(site.root.read("TRAVEX.TMP"), '\n'), 4);
+    // Four nuclides at 16 directions and 13 distances.
+    EXPECT_EQ(std::ranges::count(site.root.read("TRAVEX.TMP"), '\n'), 4 * (1 + 16 * 13));
 }
 
 TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
@@ -83,6 +94,12 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
         std::string text, message;
     } cases[] = {
         {INPUT, 2, 31, "\\.", "INPUT.DAT: DATASET_FILE is"},
+        {INPUT, 2, 31, " .", "INPUT.DAT: DATASET_FILE is \" .\", but must hold no blank"},
+        {INPUT, 11, 1, "\a", "INPUT.DAT, record 11, column 1: COMMENTS is \"\\x07econd line\""},
+        // What TALMEK alone reads, or would refuse: TRAVEX deletes its reports too.
+        {INPUT, 12, 59, "00", "INPUT.DAT: NDIST is 0, but must be at least 1"},
+        {INPUT, 26, 6, "0000x", "INPUT.DAT, record 26, columns 6-10"},
+        {INPUT, 42, 11, "7", "INPUT.DAT, record 42, column"},
         {INPUT, 13, 11, "         0", "INPUT.DAT: DIST(2) is 0, but must be above 0"},
         {INPUT, 16, 1, "         0", "INPUT.DAT: LID_HEIGHT is 0"},
         {INPUT, 16, 11, "     -1.5 ", "INPUT.DAT: TEMPERATURE is -1.5"},
@@ -194,7 +211,8 @@ TEST(Travex, RunByHandWithoutRunInfoStopsBeforeItTouchesAnyResult) {
               "TRAVEX: open failure on unit 52, file RUNINFO: there is no such file; ./default makes it\n");
     EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.GEN", "a.SYN"));
     EXPECT_EQ(site.root.read("OUTPUT/a.GEN"), "old");
-    EXPECT_EQ(site.root.read("TRAVEX.TMP"), "old");
+    // INPUT.DAT may have changed since it was made, and TALMEK run by hand would take both as one run.
+    EXPECT_FALSE(site.root.has("TRAVEX.TMP"));
 }
 
 TEST(Travex, AReportThatCannotBeWrittenIsNoSuccess) {

@@ -22,8 +22,9 @@ std::string of_class(Stability stability) {
 
 }  // namespace
 
-void check_run_input(const formats::RunInput& input) {
-    formats::refuse_bad_value(formats::first_bad_transport_value(input), input);
+void check_run_input(const formats::RunInputs& input) {
+    formats::refuse_bad_value(formats::first_bad_transport_value(input.TRAVEX), input.TRAVEX);
+    formats::refuse_bad_value(formats::first_bad_tabulation_value(input.TALMEK), input.TALMEK);
 }
 
 void check_wind(std::string_view file, const formats::WindStatistics<float>& wind) {

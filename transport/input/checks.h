@@ -8,7 +8,8 @@
 
 namespace transport {
 
-void check_run_input(const formats::RunInput& input);
+/// By the rules of TRAVEX and of TALMEK, each on what it reads: TRAVEX deletes the reports of both.
+void check_run_input(const formats::RunInputs& input);
 
 void check_wind(std::string_view file, const formats::WindStatistics<float>& wind);
 

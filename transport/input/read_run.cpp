@@ -1,5 +1,7 @@
 #include "transport/input/read_run.h"
 
+#include <utility>
+
 #include "transport/input/checks.h"
 #include "transport/input/default_file.h"
 #include "transport/input/reference_tables.h"
@@ -10,8 +12,9 @@ Run read_run() {
     constexpr int POPULATION_UNIT = 28;
     Run run{.TG = read_temperature_gradients(), .parameters = read_pathway_parameters()};
 
-    run.input = formats::read_run_input(formats::ReadFor::TRAVEX);
-    check_run_input(run.input);
+    formats::RunInputs input = formats::read_run_input_as_both();
+    check_run_input(input);
+    run.input = std::move(input.TRAVEX);
     const formats::RunTexts& texts = run.input.texts;
 
     run.wind = formats::read_wind_file(texts.WIND_FILE.trimmed());

@@ -1,11 +1,16 @@
 #include "formats/intermediate_file.h"
 
+#include "platform/files.h"
 #include "transport/reports/reports.h"
 
 namespace transport {
+namespace {
+
+constexpr int UNIT = 25;
+
+}  // namespace
 
 void write_intermediate_file(const Run& run, const Exposures& exposures) {
-    constexpr int UNIT = 25;
     records::Writer file(UNIT, formats::INTERMEDIATE_FILE);
     const auto write_locations = [&](const auto& records) {
         for (const Location at : locations(run.input.NDIST())) {
@@ -17,6 +22,14 @@ void write_intermediate_file(const Run& run, const Exposures& exposures) {
         std::visit(write_locations, exposures.records[n]);
     }
     file.close();
+}
+
+void remove_intermediate_file() {
+    records::on_unit(UNIT, [] {
+        if (platform::exists(formats::INTERMEDIATE_FILE)) {
+            platform::remove_file(formats::INTERMEDIATE_FILE);
+        }
+    });
 }
 
 }  // namespace transport

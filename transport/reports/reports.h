@@ -21,4 +21,7 @@ void write_chiq_report(const Run& run, const NuclideGrids<float>& CHIQ_GRID);
 /// TRAVEX.TMP, for TALMEK.
 void write_intermediate_file(const Run& run, const Exposures& exposures);
 
+/// Removes TRAVEX.TMP, if there is one.
+void remove_intermediate_file();
+
 }  // namespace transport
