@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "formats/bad_input.h"
 #include "formats/banner.h"
 #include "formats/file_names.h"
 #include "formats/run_titles.h"
@@ -48,10 +49,15 @@ bool begins_group(const std::string& line) {
     return first != std::string::npos && line[first] == '&';
 }
 
+/// The lines of DEFAULT.DAT before its first group, which TALMEK prints at the foot of the front page. A
+/// control byte among them would reach the report, so it is refused here, where the file can still be named.
 void write_note_on_data(Writer& page, const std::string& parameters) {
     page.write("(/)"_layout);
     std::istringstream lines(parameters);
+    records::Place place{.file = std::string(formats::DEFAULT_FILE)};
     for (std::string line; std::getline(lines, line) && !begins_group(line);) {
+        ++place.record;
+        formats::require_no_control_byte(place, 1, "the note on the data", line);
         toolkit::strip_trailing_blanks(line);
         page.write(line.size() <= INDENTED_WIDTH ? "(10X,A)"_layout : "(A)"_layout, line);
     }

@@ -1,6 +1,7 @@
 // intro and default.
 #include <sstream>
 
+#include "formats/bad_input.h"
 #include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -104,6 +105,16 @@ TEST(Default, LaysThePageOutAroundTheLinesThatTalmekDrops) {
                                   "          Figures of our R&D group",
                                   long_line,
                               }));
+}
+
+TEST(Default, RefusesAControlByteInTheNoteOnTheData) {
+    // TALMEK prints these lines on the front page, where a terminal or a printer would act on the byte.
+    const ScratchRoot root;
+    const formats::RunInput run{.texts = {.DATASET_NAME = "Mill"}};
+    EXPECT_THAT([&] { sequencer::write_front_page(run, "Our figures\nfrom\tthe mill\n &METE\tTG=1 &END\n"); },
+                testing::ThrowsMessage<formats::BadInput>(testing::HasSubstr(
+                    "DEFAULT.DAT, record 2, column 5: the note on the data is \"from\\x09the mill\"")));
+    EXPECT_FALSE(platform::exists("SYNOP.TMP"));
 }
 
 TEST(Default, ReportsSuccessOnlyWithAFreshPage) {
