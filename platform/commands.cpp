@@ -20,8 +20,7 @@ bool run_command(Console& console, std::string_view command_line) {
     if (interpreter == nullptr) {
         return false;
     }
-    return run_child({.arguments = {interpreter, "-c", std::string(command_line)}, .is_job = true}) !=
-           ChildResult::not_started;
+    return run_job({interpreter, "-c", std::string(command_line)}).has_value();
 }
 
 }  // namespace platform

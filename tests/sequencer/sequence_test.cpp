@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/file_error.h"
@@ -190,6 +191,28 @@ TEST_F(Sequence, AFailedTalmekWaitsForAFreshKey) {
     EXPECT_EQ(messages, UNFINISHED + "\n");
 }
 
+bool has_ended(pid_t process) {
+    return ::kill(process, 0) != 0 && errno == ESRCH;
+}
+
+/// Waits for as long as a test that fails may take.
+bool comes_true(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 6000; ++tries) {
+        if (condition()) {
+            return true;
+        }
+        ::usleep(10'000);
+    }
+    return false;
+}
+
+/// The process whose id a stand-in wrote into the file, once it has.
+pid_t written_process(const std::string& file) {
+    pid_t process = 0;
+    EXPECT_TRUE(comes_true([&] { return static_cast<bool>(std::ifstream(file) >> process); })) << file;
+    return process;
+}
+
 TEST_F(Sequence, NamesTheProgramThatCouldNotBeStarted) {
     const Steps all = {INTRO, EXECUTE, DEFAULT, TRAVEX};
     Steps steps;
@@ -235,10 +258,6 @@ TEST(Kestarun, KeepsWhatAFailedProgramSaidOnTheScreen) {
     EXPECT_TRUE(terminal.is_restored());
 }
 
-bool has_ended(pid_t process) {
-    return ::kill(process, 0) != 0 && errno == ESRCH;
-}
-
 TEST(Kestarun, PassesASignalOnToTheProgramThatItWaitsForWhateverItsGroup) {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signal);
@@ -262,6 +281,32 @@ TEST(Kestarun, PassesASignalOnToTheProgramThatItWaitsForWhateverItsGroup) {
         EXPECT_EQ(terminal.exit_status(), 0);
         EXPECT_TRUE(terminal.is_restored());
     }
+}
+
+/// A KESTA of the real terminal layer, which writes its process id into KESTA.pid, and the id of the
+/// interpreter that started it into interpreter.pid.
+std::string real_kesta(const std::string& steps) {
+    return "echo $PPID >interpreter.pid; exec " KESTA_BINARY_DIR "/tests/terminal_probe pid=KESTA.pid " +
+           steps;
+}
+
+TEST(Kestarun, KilledItselfLeavesNoProgramRunningAndTheTerminalRestored) {
+    const StandIns root({INTRO, {"KESTA MODIFY", real_kesta("fill=KESTA key")}});
+    // The script leads the group, and stays, for it would hang the terminal up when it ended.
+    PseudoTerminal terminal({.program = "/bin/bash",
+                             .arguments = {"-c", R"(sh -c 'echo $$ >kestarun.pid; exec "$0"' "$0"
+                                                    echo "kestarun ended with $?"
+                                                    while ! test -e go; do sleep 0.1; done)",
+                                           program_path("kestarun")}});
+    ASSERT_TRUE(terminal.shows("KESTA"));
+    const pid_t kesta = written_process("KESTA.pid");
+    const pid_t interpreter = written_process("interpreter.pid");
+    ::kill(written_process("kestarun.pid"), SIGKILL);
+    ASSERT_TRUE(terminal.shows("kestarun ended with " + std::to_string(killed_by(SIGKILL))));
+    EXPECT_TRUE(terminal.wait_until([&] { return has_ended(kesta) && has_ended(interpreter); }));
+    root.write("go", "");
+    EXPECT_EQ(terminal.exit_status(), 0);
+    EXPECT_TRUE(terminal.is_restored());
 }
 
 TEST(Kestarun, SaysWhyItEndsWithoutATerminalToo) {
