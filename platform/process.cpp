@@ -1,7 +1,7 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,34 +45,111 @@ enum class Group {
     foreground,  ///< a new one, the terminal's foreground
 };
 
+/// What the child needs between fork and exec, made beforehand: there it may only make system calls.
+struct Launch {
+    std::vector<char*> argv;
+    std::vector<char*> envp;
+    std::optional<int> input;
+    Group group = Group::same;
+    pid_t parent = 0;
+    sigset_t usual_mask{};
+    int report = -1;  ///< where the child writes the errno of an exec that failed
+};
+
+constexpr int CANNOT_EXECUTE = 127;
+
+/// As a program started now would find it.
+bool ignores_hangups() {
+    struct sigaction hangup {};
+    ::sigaction(SIGHUP, nullptr, &hangup);
+    return hangup.sa_handler == SIG_IGN;
+}
+
+/// A hangup lets the child give the terminal back before it ends; one that ignores hangups, as it may
+/// have inherited from here, is killed.
+int parent_death_signal() {
+    return ignores_hangups() ? SIGKILL : SIGHUP;
+}
+
+/// A signal that comes before the exec ends the child as it would end the program, not in this
+/// program's handlers.
+void forget_handlers() {
+    for (int signal = 1; signal < NSIG; ++signal) {
+        struct sigaction action {};
+        if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN &&
+            action.sa_handler != SIG_DFL) {
+            action.sa_handler = SIG_DFL;
+            action.sa_flags = 0;
+            ::sigaction(signal, &action, nullptr);
+        }
+    }
+}
+
+/// In the child, with every signal held: the terminal can be taken from the background.
+[[noreturn]] void become(const Launch& launch) {
+    forget_handlers();
+    if (launch.group != Group::same) {
+        ::setpgid(0, 0);
+    }
+    if (launch.group == Group::foreground) {
+        ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
+    }
+    ::prctl(PR_SET_PDEATHSIG, parent_death_signal());
+    if (::getppid() != launch.parent) {
+        ::_exit(CANNOT_EXECUTE);  // this program is already gone
+    }
+    if (launch.input) {
+        ::dup2(*launch.input, STDIN_FILENO);
+        const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        ::dup2(nothing, STDOUT_FILENO);
+        ::dup2(nothing, STDERR_FILENO);
+    }
+    ::sigprocmask(SIG_SETMASK, &launch.usual_mask, nullptr);
+    ::execvpe(launch.argv[0], launch.argv.data(), launch.envp.data());
+    const int error = errno;
+    [[maybe_unused]] const ssize_t told = ::write(launch.report, &error, sizeof error);
+    ::_exit(CANNOT_EXECUTE);
+}
+
+/// Whether the child has come as far as the exec; it tells no more than that on `report`.
+bool has_executed(pid_t process, int report) {
+    int error = 0;
+    ssize_t count = 0;
+    do {
+        count = ::read(report, &error, sizeof error);
+    } while (count < 0 && errno == EINTR);
+    if (count != 0) {
+        ::waitpid(process, nullptr, 0);
+        return false;
+    }
+    return true;
+}
+
 std::optional<pid_t> start(std::vector<std::string> arguments, std::optional<int> input, Group group) {
     std::vector<std::string> environment = child_environment();
-    const std::vector<char*> argv = pointers_to(arguments);
-    const std::vector<char*> envp = pointers_to(environment);
-
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    if (input) {
-        ::posix_spawn_file_actions_adddup2(&actions, *input, STDIN_FILENO);
-        ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    Launch launch{.argv = pointers_to(arguments),
+                  .envp = pointers_to(environment),
+                  .input = input,
+                  .group = group,
+                  .parent = ::getpid()};
+    std::array<int, 2> report{};
+    if (::pipe2(report.data(), O_CLOEXEC) != 0) {
+        return std::nullopt;
     }
-    posix_spawnattr_t attributes;
-    ::posix_spawnattr_init(&attributes);
-    if (group != Group::same) {
-        ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-        ::posix_spawnattr_setpgroup(&attributes, 0);
-    }
-    if (group == Group::foreground) {
-        // In the child, before anything can touch the terminal from the background.
-        ::posix_spawn_file_actions_addtcsetpgrp_np(&actions, STDIN_FILENO);
-    }
+    launch.report = report[1];
     std::fflush(stdout);  // what the program has printed comes first
-    pid_t process = 0;
-    const int error = ::posix_spawnp(&process, argv[0], &actions, &attributes, argv.data(), envp.data());
-    ::posix_spawnattr_destroy(&attributes);
-    ::posix_spawn_file_actions_destroy(&actions);
-    return error == 0 ? std::optional(process) : std::nullopt;
+    sigset_t all;
+    sigfillset(&all);
+    ::sigprocmask(SIG_SETMASK, &all, &launch.usual_mask);
+    const pid_t process = ::fork();
+    if (process == 0) {
+        become(launch);
+    }
+    ::sigprocmask(SIG_SETMASK, &launch.usual_mask, nullptr);
+    ::close(report[1]);
+    const bool started = process > 0 && has_executed(process, report[0]);
+    ::close(report[0]);
+    return started ? std::optional(process) : std::nullopt;
 }
 
 bool ends_well(pid_t process) {
@@ -117,14 +194,6 @@ std::string command_search_path() {
 }
 
 ChildResult run_child(const Child& child) {
-    if (child.is_job) {
-        const std::optional<int> status = tty::run_job([&](bool in_foreground) {
-            return start(child.arguments, std::nullopt, in_foreground ? Group::foreground : Group::own);
-        });
-        return !status        ? ChildResult::not_started
-               : *status == 0 ? ChildResult::succeeded
-                              : ChildResult::failed;
-    }
     std::optional<pid_t> process;
     bool took_input = true;
     if (!child.input) {
@@ -140,6 +209,25 @@ ChildResult run_child(const Child& child) {
         return ChildResult::not_started;
     }
     return ends_well(*process) && took_input ? ChildResult::succeeded : ChildResult::failed;
+}
+
+std::optional<int> run_job(std::vector<std::string> arguments) {
+    return tty::run_job([&](bool in_foreground) {
+        return start(arguments, std::nullopt, in_foreground ? Group::foreground : Group::own);
+    });
+}
+
+void end_with_starter() {
+    const pid_t starter = ::getppid();
+    // Not for a job of a shell with job control, whose commands may outlive it on purpose, nor for one that
+    // ignores hangups, as nohup asks.
+    if (::getpgid(starter) != ::getpgrp() || ignores_hangups()) {
+        return;
+    }
+    ::prctl(PR_SET_PDEATHSIG, SIGHUP);
+    if (::getppid() != starter) {
+        ::raise(SIGHUP);  // it has gone already
+    }
 }
 
 }  // namespace platform

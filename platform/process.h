@@ -15,15 +15,24 @@ struct Child {
     std::vector<std::string> arguments;  ///< the first names the program
     /// When given, it is the child's standard input, and what the child writes is dropped.
     std::optional<std::string_view> input;
-    /// A job of its own, with the terminal (tty::run_job), as the user's shell runs a command. Not with
-    /// input.
-    bool is_job = false;
 };
 
 enum class ChildResult { not_started, failed, succeeded };
 
 /// Runs the child, with `command_search_path` as its PATH, and waits for it to end.
 /// One that does not take all of its input has failed.
+///
+/// A child started here ends when this process does, however this one ends: it gets a hangup, or is
+/// killed if it ignores hangups.
 ChildResult run_child(const Child& child);
+
+/// Runs `arguments` in the same way, but as a job of its own, with the terminal (tty::run_job), as the
+/// user's shell runs a command. Gives the status with which it ended, as waitpid tells it; nothing when it
+/// could not be started.
+std::optional<int> run_job(std::vector<std::string> arguments);
+
+/// Makes this program end with a hangup when the program that started it ends, if that one belongs to
+/// this program's job: a command interpreter that started it for a program that has died.
+void end_with_starter();
 
 }  // namespace platform

@@ -172,19 +172,44 @@ void give_terminal_to(pid_t group) {
     ::sigprocmask(SIG_SETMASK, &usual_mask, nullptr);
 }
 
+/// Ends any sequence that a program was killed in the middle of.
+constexpr std::string_view CANCEL = "\x18";
+
+/// Whether a program of the job, killed, has left the terminal in the modes in which it reads keys.
+bool was_left_taken(const termios& modes) {
+    termios left{};
+    return ::tcgetattr(STDIN_FILENO, &left) == 0 && ((left.c_lflag ^ modes.c_lflag) & (ICANON | ECHO)) != 0;
+}
+
+/// Waits until the leader has ended or stopped, and gives its status. Nothing of a job outlives its
+/// leader: the rest is killed before the leader is laid to rest, so that its process group cannot be
+/// another's by then.
+int wait_for_leader(pid_t leader) {
+    constexpr int FAILED = EXIT_FAILURE << 8;  // the status of an exit with EXIT_FAILURE
+    siginfo_t info{};
+    while (::waitid(P_PID, leader, &info, WEXITED | WSTOPPED | WNOWAIT) < 0) {
+        if (errno != EINTR) {
+            return FAILED;
+        }
+    }
+    if (info.si_code != CLD_STOPPED) {
+        ::kill(-leader, SIGKILL);
+    }
+    int status = 0;
+    while (::waitpid(leader, &status, WUNTRACED) < 0) {
+        if (errno != EINTR) {
+            return FAILED;
+        }
+    }
+    return status;
+}
+
 /// Gives the status with which the job's leader ended. When the job stops, this program's job stops too, as
 /// if the user had stopped them together; when that is continued, so is the job, in the foreground if this
 /// program is, which `in_foreground` then tells.
 int wait_for_job(pid_t leader, bool& in_foreground) {
-    constexpr int FAILED = EXIT_FAILURE << 8;  // the status of an exit with EXIT_FAILURE
     for (;;) {
-        int status = 0;
-        if (::waitpid(leader, &status, WUNTRACED) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return FAILED;
-        }
+        const int status = wait_for_leader(leader);
         if (!WIFSTOPPED(status)) {
             return status;
         }
@@ -319,6 +344,10 @@ std::optional<int> run_job(const std::function<std::optional<pid_t>(bool)>& star
         give_terminal_to(::getpgrp());
     }
     if (has_modes && is_foreground_job()) {
+        if (was_left_taken(modes)) {
+            // What it would have written last: its picture stays, and the cursor goes below.
+            write(std::string(CANCEL).append(END_FRAME).append(leave_at_foot()));
+        }
         ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
     }
     // The terminal's own keys for these would have reached this program's job as well.

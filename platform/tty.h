@@ -55,7 +55,9 @@ void suspend_job();
 ///   to the whole job first, and takes its course here only when the job's leader has ended.
 /// - When the job stops, this program's job stops too; when that goes on, so does the job.
 /// - An interrupt or a quit that ends the job ends this program's job too, as the terminal's keys would.
-/// - The terminal comes back, in the modes that it had, which a program that was killed could not restore.
+/// - When the leader has ended, the rest of the job is killed.
+/// - The terminal comes back, in the modes that it had, which a program that was killed could not restore;
+///   such a program's picture stays, and the cursor goes to a line of its own below it, in usual colours.
 std::optional<int> run_job(const std::function<std::optional<pid_t>(bool)>& start);
 
 }  // namespace platform::tty

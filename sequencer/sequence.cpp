@@ -1,6 +1,7 @@
 #include "sequencer/sequence.h"
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -35,11 +36,30 @@ void require_memory(std::uint32_t free_memory) {
     }
 }
 
-void start(const std::string& command) {
-    if (!platform::run_command(toolkit::console(), command)) {
-        const std::string program = command.substr(0, command.find(' '));
-        throw Fatal("Error executing " + platform::to_upper(program) + "...program terminated.");
+/// Under what the programs have left on the screen. A key typed for the program does not count.
+void pause_with(const std::string& message, std::ostream& messages) {
+    toolkit::flush_keyboard();
+    toolkit::console().release();
+    messages << message << "  Press any key to continue..." << std::flush;
+    toolkit::console().read_key_in_place();
+    messages << '\n' << std::flush;
+}
+
+/// Tells whether a signal ended the program, which the user is told: a program that was killed may not
+/// have done what the status that it left says. How else it ended is not looked at.
+bool start(const std::string& command, std::ostream& messages) {
+    const std::optional<platform::CommandEnd> end = platform::run_command(toolkit::console(), command);
+    const std::string program = platform::to_upper(command.substr(0, command.find(' ')));
+    if (!end) {
+        throw Fatal("Error executing " + program + "...program terminated.");
     }
+    if (!end->signal) {
+        return false;
+    }
+    pause_with(program + " was ended by signal " + std::to_string(*end->signal) + " (" +
+                   platform::signal_name(*end->signal) + ").",
+               messages);
+    return true;
 }
 
 /// The word makes the main menu open on the entry that the user chose last.
@@ -55,10 +75,10 @@ std::string kesta_command(OptionCode option_code, const std::string& previous) {
     }
 }
 
-RunStatus run_kesta(const std::string& command) {
+RunStatus run_kesta(const std::string& command, std::ostream& messages) {
     // A KESTA that dies or is missing must not be taken to have left the status of an earlier program.
     const bool old_status_is_gone = remove_runinfo();
-    start(command);
+    start(command, messages);
     const RunStatus run_status = read_runinfo();
     if (run_status == RUN_STATUS_UNREADABLE || !old_status_is_gone) {
         throw Fatal("Error reading RUNINFO...program terminated.");
@@ -67,16 +87,11 @@ RunStatus run_kesta(const std::string& command) {
 }
 
 void run_talmek(std::ostream& messages) {
-    start("TALMEK");
-    if (read_runinfo() == RUN_STATUS_NEXT) {
+    if (start("TALMEK", messages) || read_runinfo() == RUN_STATUS_NEXT) {
         return;
     }
     // KESTA is about to wipe the screen, and the reports of an earlier run would pass for this one's.
-    toolkit::flush_keyboard();
-    toolkit::console().release();
-    messages << "TALMEK did not finish; see ERROR.FIL.  Press any key to continue..." << std::flush;
-    toolkit::console().read_key_in_place();
-    messages << '\n' << std::flush;
+    pause_with("TALMEK did not finish; see ERROR.FIL.", messages);
 }
 
 enum class Next { kesta, give_up };
@@ -86,7 +101,7 @@ enum class Next { kesta, give_up };
 Next run_computation(std::ostream& messages) {
     write_runinfo(RUN_STATUS_END);
     for (const char* program : {"default", "TRAVEX"}) {
-        start(program);
+        start(program, messages);
         switch (read_runinfo()) {
             case RUN_STATUS_END: return Next::give_up;
             case RUN_STATUS_EDIT: return Next::kesta;
@@ -105,7 +120,7 @@ int run_passes(std::ostream& messages) {
     for (;;) {
         option_code = read_option(option_code);
         command = kesta_command(option_code, command);
-        const RunStatus run_status = run_kesta(command);
+        const RunStatus run_status = run_kesta(command, messages);
         if (run_status == RUN_STATUS_END) {
             return EXIT_SUCCESS;
         }
@@ -120,7 +135,7 @@ int run_passes(std::ostream& messages) {
 int run_suite(std::uint32_t free_memory, std::ostream& messages) {
     try {
         require_memory(free_memory);
-        start("intro");
+        start("intro", messages);
         const int exit_status = run_passes(messages);
         remove_runinfo();
         return exit_status;

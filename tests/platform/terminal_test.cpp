@@ -119,6 +119,20 @@ TEST(Terminal, ASignalToAProgramThatLeadsNoGroupEndsItsChildAndNothingElse) {
     }
 }
 
+TEST(Terminal, APrintJobEndsWithTheProgramThatStartedItHoweverThatEnds) {
+    const test_support::ScratchRoot directory;
+    directory.write_script("lp", "echo $$ >lp; exec sleep 60");
+    // The shell shares the job with both and stays, so only the printer's own bond can end it.
+    PseudoTerminal terminal(shell(R"("$PROBE" pid=probe print=page key
+                                     echo "probe ended with $?"; while ! test -e go; do sleep 0.1; done)"));
+    const pid_t lp = written_process(terminal, "lp");
+    ::kill(written_process(terminal, "probe"), SIGKILL);
+    ASSERT_TRUE(terminal.shows("probe ended with " + std::to_string(killed_by(SIGKILL))));
+    EXPECT_TRUE(terminal.wait_until([&] { return has_ended(lp); }));
+    directory.write("go", "");
+    EXPECT_EQ(terminal.exit_status(), 0);
+}
+
 TEST(Terminal, CtrlZInAChildStopsTheProgramWithItAndFgContinuesBoth) {
     PseudoTerminal terminal(shell(R"(set -m; "$PROBE" "run=\"$PROBE\" fill=child key key" say=back; echo shell
                                      read line; fg)"));

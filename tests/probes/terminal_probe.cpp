@@ -43,6 +43,8 @@ void take_step(Console& console, const std::string& step, const std::string& tex
         while (!console.key_waiting()) {
             console.delay(std::chrono::milliseconds(1));
         }
+    } else if (step == "show") {
+        console.show();
     } else if (step == "bell") {
         console.bell();
     } else if (step == "say") {
@@ -51,6 +53,8 @@ void take_step(Console& console, const std::string& step, const std::string& tex
         std::ofstream(text) << ::getpid() << '\n';
     } else if (step == "run") {
         run_command(console, text);
+    } else if (step == "print") {
+        console.print(text);
     } else {
         throw std::runtime_error(step);
     }

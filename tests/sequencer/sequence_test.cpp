@@ -6,7 +6,10 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include <gmock/gmock.h>
 
 #include "platform/file_error.h"
 #include "platform/process.h"
@@ -190,6 +193,76 @@ TEST_F(Sequence, AFailedTalmekWaitsForAFreshKey) {
     EXPECT_EQ(messages, UNFINISHED + "\n");
 }
 
+bool has_ended(pid_t process) {
+    return ::kill(process, 0) != 0 && errno == ESRCH;
+}
+
+/// Waits for as long as a test that fails may take.
+bool comes_true(const std::function<bool()>& condition) {
+    for (int tries = 0; tries < 6000; ++tries) {
+        if (condition()) {
+            return true;
+        }
+        ::usleep(10'000);
+    }
+    return false;
+}
+
+/// The process whose id a stand-in wrote into the file, once it has.
+pid_t written_process(const std::string& file) {
+    pid_t process = 0;
+    EXPECT_TRUE(comes_true([&] { return static_cast<bool>(std::ifstream(file) >> process); })) << file;
+    return process;
+}
+
+TEST_F(Sequence, SaysWhichSignalEndedAProgramAndGoesOnAfterAKey) {
+    struct Case {
+        const char* what;
+        Steps steps;
+        std::string message;
+        int exit_status;
+    };
+    const std::vector<Case> cases = {
+        {"KESTA, in a save",
+         {INTRO,
+          {"KESTA MODIFY", "status 0; option 1; kill -KILL $$"},
+          {"KESTA CREATE", "status -1; option 6"}},
+         "KESTA was ended by signal 9 (Killed).",
+         0},
+        {"the interpreter, while KESTA lives on",
+         {INTRO,
+          {"KESTA MODIFY", "status 0; echo $$ >KESTA.pid; kill -KILL $PPID; sleep 10; status 1"},
+          {"KESTA MODIFY", "status -1"}},
+         "KESTA was ended by signal 9 (Killed).",
+         0},
+        {"intro",
+         {{"intro", "kill -HUP $$"}, {"KESTA MODIFY", "status -1"}},
+         "INTRO was ended by signal 1 (Hangup).",
+         0},
+        {"TRAVEX",
+         {INTRO, EXECUTE, DEFAULT, {"TRAVEX [-1]", "kill -TERM $$"}},
+         "TRAVEX was ended by signal 15 (Terminated).",
+         1},
+        // Not also told that it did not finish: ERROR.FIL would not say why.
+        {"TALMEK",
+         {INTRO, EXECUTE, DEFAULT, TRAVEX, {"TALMEK [-1]", "kill -KILL $$"}, QUIT_AFTER_RUN},
+         "TALMEK was ended by signal 9 (Killed).",
+         0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const StandIns root(test.steps);
+        console.typed_ahead = {key::ENTER};
+        console.press(key::ESC);
+        EXPECT_EQ(run(), test.exit_status);
+        EXPECT_EQ(messages, test.message + "  Press any key to continue...\n");
+        if (root.has("KESTA.pid")) {
+            const pid_t kesta = written_process("KESTA.pid");
+            EXPECT_TRUE(comes_true([&] { return has_ended(kesta); }));
+        }
+    }
+}
+
 TEST_F(Sequence, NamesTheProgramThatCouldNotBeStarted) {
     const Steps all = {INTRO, EXECUTE, DEFAULT, TRAVEX};
     Steps steps;
@@ -235,10 +308,6 @@ TEST(Kestarun, KeepsWhatAFailedProgramSaidOnTheScreen) {
     EXPECT_TRUE(terminal.is_restored());
 }
 
-bool has_ended(pid_t process) {
-    return ::kill(process, 0) != 0 && errno == ESRCH;
-}
-
 TEST(Kestarun, PassesASignalOnToTheProgramThatItWaitsForWhateverItsGroup) {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signal);
@@ -262,6 +331,65 @@ TEST(Kestarun, PassesASignalOnToTheProgramThatItWaitsForWhateverItsGroup) {
         EXPECT_EQ(terminal.exit_status(), 0);
         EXPECT_TRUE(terminal.is_restored());
     }
+}
+
+/// A KESTA of the real terminal layer, which writes its process id into KESTA.pid, and the id of the
+/// interpreter that started it into interpreter.pid.
+std::string real_kesta(const std::string& steps) {
+    return "echo $PPID >interpreter.pid; exec " KESTA_BINARY_DIR "/tests/terminal_probe pid=KESTA.pid " +
+           steps;
+}
+
+TEST(Kestarun, KilledItselfLeavesNoProgramRunningAndTheTerminalRestored) {
+    const StandIns root({INTRO, {"KESTA MODIFY", real_kesta("fill=KESTA key")}});
+    // The script leads the group, and stays, for it would hang the terminal up when it ended.
+    PseudoTerminal terminal({.program = "/bin/bash",
+                             .arguments = {"-c", R"(sh -c 'echo $$ >kestarun.pid; exec "$0"' "$0"
+                                                    echo "kestarun ended with $?"
+                                                    while ! test -e go; do sleep 0.1; done)",
+                                           program_path("kestarun")}});
+    ASSERT_TRUE(terminal.shows("KESTA"));
+    const pid_t kesta = written_process("KESTA.pid");
+    const pid_t interpreter = written_process("interpreter.pid");
+    ::kill(written_process("kestarun.pid"), SIGKILL);
+    ASSERT_TRUE(terminal.shows("kestarun ended with " + std::to_string(killed_by(SIGKILL))));
+    EXPECT_TRUE(terminal.wait_until([&] { return has_ended(kesta) && has_ended(interpreter); }));
+    root.write("go", "");
+    EXPECT_EQ(terminal.exit_status(), 0);
+    EXPECT_TRUE(terminal.is_restored());
+}
+
+TEST(Kestarun, TellsOfAKillUnderWhatTheProgramLeftAndItsPrinterEndsToo) {
+    const StandIns root({INTRO,
+                         {"KESTA MODIFY", "status 0; option 4; " + real_kesta("fill=KESTA show print=page")},
+                         {"KESTA PRINT", "status -1; option 6"}});
+    root.write_script("lp", "echo $$ >lp.pid; exec sleep 60");
+    PseudoTerminal terminal({.program = program_path("kestarun")});
+    const pid_t lp = written_process("lp.pid");
+    ::kill(written_process("KESTA.pid"), SIGKILL);
+    ASSERT_TRUE(terminal.shows("KESTA was ended by signal 9 (Killed).  Press any key to continue..."));
+    EXPECT_TRUE(terminal.wait_until([&] { return has_ended(lp); }));
+    // Its picture stays, moved up by the line.
+    EXPECT_THAT(terminal.screen().row(23), testing::EndsWith("..╝"));
+    EXPECT_THAT(terminal.screen().row(24), testing::StartsWith("KESTA was ended"));
+    EXPECT_EQ(terminal.screen().attribute({24, 0}), std::nullopt);
+    EXPECT_EQ(terminal.screen().cursor_shape(), platform::CursorShape::block);
+    terminal.press(key::ENTER);
+    EXPECT_EQ(terminal.exit_status(), 0);
+    EXPECT_TRUE(terminal.is_restored());
+}
+
+TEST(Kestarun, EndsTheProgramWhenTheInterpreterIsKilled) {
+    const StandIns root({INTRO, {"KESTA MODIFY", "status -1; " + real_kesta("fill=KESTA key")}});
+    PseudoTerminal terminal({.program = program_path("kestarun")});
+    ASSERT_TRUE(terminal.shows("KESTA"));
+    const pid_t kesta = written_process("KESTA.pid");
+    ::kill(written_process("interpreter.pid"), SIGKILL);
+    ASSERT_TRUE(terminal.shows("KESTA was ended by signal 9 (Killed).  Press any key to continue..."));
+    EXPECT_TRUE(terminal.wait_until([&] { return has_ended(kesta); }));
+    terminal.press(key::ENTER);
+    EXPECT_EQ(terminal.exit_status(), 0);
+    EXPECT_TRUE(terminal.is_restored());
 }
 
 TEST(Kestarun, SaysWhyItEndsWithoutATerminalToo) {
