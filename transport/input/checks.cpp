@@ -16,34 +16,10 @@ std::string number(std::size_t index) {
     return std::to_string(index + 1);
 }
 
-std::string of_class(Stability stability) {
-    return std::string(" of class ") + static_cast<char>('A' + index(stability));
-}
-
 }  // namespace
 
 void check_run_input(const formats::RunInput& input) {
     formats::refuse_bad_value(formats::first_bad_transport_value(input), input);
-}
-
-void check_wind(std::string_view file, const formats::WindStatistics<float>& wind) {
-    ValueCheck(file).not_negative("AVGSPD", wind.AVGSPD);
-    for (int sector = 0; sector < NUM_DIRECTIONS; ++sector) {
-        const std::string_view label = formats::DIRECTION_LABELS[sector];
-        const std::string toward = " toward " + std::string(label.substr(label.find_first_not_of(' ')));
-        ValueCheck(file, toward).not_negative("DIRFRQ", wind.DIRFRQ[sector]);
-        for (const Stability stability : STABILITY_CLASSES) {
-            const ValueCheck check(file, of_class(stability) + toward);
-            const float frequency = wind.STBFRQ[index(stability)][sector];
-            check.not_negative("STBFRQ", frequency);
-            const auto check_speed = [&](std::string_view item, float speed) {
-                check.not_negative(item, speed);
-                check.require(speed > 0 || frequency == 0, item, speed, "be above 0 in a class that occurs");
-            };
-            check_speed("HARSPD", wind.HARSPD[index(stability)][sector]);
-            check_speed("ARISPD", wind.ARISPD[index(stability)][sector]);
-        }
-    }
 }
 
 void check_temperature_gradients(const Run& run) {
