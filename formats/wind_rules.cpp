@@ -12,11 +12,6 @@ namespace {
 /// The last decimal of a fraction in F6.4 and F10.4.
 constexpr double FRACTION_UNIT = 1e-4;
 
-std::string toward(int direction) {
-    const std::string_view label = DIRECTION_LABELS.at(direction);
-    return " toward " + std::string(label.substr(label.find_first_not_of(' ')));
-}
-
 /// Keeps the first value that breaks its rule.
 class Rules {
 public:
@@ -73,8 +68,10 @@ void check_classes(Rules& rules, const WindStatistics<float>& wind, int directio
         is_one(sum, NUM_STABILITY_CLASSES) || (!blows && is_zero(sum, NUM_STABILITY_CLASSES));
     const std::string rule = "be " + std::string(blows ? "" : "0 or ") + near_one(NUM_STABILITY_CLASSES) +
                              (blows ? ", as DIRFRQ" + toward(direction) + " is above 0" : "");
-    rules.require(is_good, {.item = WindItem::STBFRQ, .is_sum = true, .direction = direction, .value = sum},
-                  rule);
+    rules.require(
+        is_good,
+        {.item = WindItem::STBFRQ, .is_sum = true, .may_be_0 = !blows, .direction = direction, .value = sum},
+        rule);
 }
 
 void check_speeds(Rules& rules, const WindStatistics<float>& wind, WindItem item) {
@@ -102,6 +99,11 @@ std::string_view name_of(WindItem item) {
 }
 
 }  // namespace
+
+std::string toward(int direction) {
+    const std::string_view label = DIRECTION_LABELS.at(direction);
+    return " toward " + std::string(label.substr(label.find_first_not_of(' ')));
+}
 
 double fraction_sum_tolerance(int count) {
     // Each field may be off by half its last decimal, and its 32-bit value by a rounding of the float.

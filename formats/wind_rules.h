@@ -14,12 +14,16 @@ namespace formats {
 /// A value, or the sum of the fractions in one record, that breaks its rule.
 struct BadWindValue {
     WindItem item = WindItem::AVGSPD;
-    bool is_sum = false;  ///< of DIRFRQ, or of STBFRQ toward `direction`
-    int stability = 0;    ///< from 0, where the item has one
-    int direction = 0;    ///< from 0, where the item has one
+    bool is_sum = false;    ///< of DIRFRQ, or of STBFRQ toward `direction`
+    bool may_be_0 = false;  ///< a sum of STBFRQ toward a direction whose DIRFRQ is 0
+    int stability = 0;      ///< from 0, where the item has one
+    int direction = 0;      ///< from 0, where the item has one
     double value = 0;
     std::string rule;  ///< completes "but must ..."
 };
+
+/// " toward NNW", and so on: what a value of `direction` (from 0) is named by.
+std::string toward(int direction);
 
 /// How far from 1 a sum of `count` fractions may read, each written with four decimals and read in 32 bits,
 /// when the fractions themselves add up to 1.

@@ -5,6 +5,7 @@
 #include "datasets/storage/input_file.h"
 #include "formats/bad_input.h"
 #include "formats/run_input_rules.h"
+#include "formats/wind_rules.h"
 
 namespace datasets {
 namespace {
@@ -101,7 +102,49 @@ std::string fault_of(const formats::BadRunValue& bad) {
     }
 }
 
+std::string wind_place_text(const formats::BadWindValue& bad) {
+    const records::Place place = formats::wind_place("", bad);
+    std::string text = "record " + std::to_string(place.record);
+    if (place.first_column != 0) {
+        text += ", columns " + std::to_string(place.first_column) + "-" + std::to_string(place.last_column);
+    }
+    return text + ",";
+}
+
+std::string wind_item_text(const formats::BadWindValue& bad) {
+    using formats::toward;
+    using formats::WindItem;
+    const std::string of_class = std::string(" of class ") + static_cast<char>('A' + bad.stability);
+    switch (bad.item) {
+        case WindItem::AVGSPD: return "the mean wind speed";
+        case WindItem::DIRFRQ:
+            return bad.is_sum ? "the fractions of the directions" : "the fraction" + toward(bad.direction);
+        case WindItem::HARSPD: return "the harmonic mean speed" + of_class + toward(bad.direction);
+        case WindItem::ARISPD: return "the arithmetic mean speed" + of_class + toward(bad.direction);
+        case WindItem::STBFRQ:
+            return (bad.is_sum ? "the fractions of the classes" : "the fraction" + of_class) +
+                   toward(bad.direction);
+    }
+    return {};
+}
+
+std::string wind_fault_text(const formats::BadWindValue& bad) {
+    const std::string value = formats::number_text(bad.value);
+    if (bad.is_sum) {
+        return "add up to " + value + ", but must add up to " + (bad.may_be_0 ? "0 or 1." : "1.");
+    }
+    return "is " + value + ", but must " + bad.rule + ".";
+}
+
 }  // namespace
+
+std::optional<BadWindField> first_bad_wind_field(const formats::WindStatistics<float>& wind) {
+    const std::optional<formats::BadWindValue> bad = formats::first_bad_wind_value(wind);
+    if (!bad) {
+        return std::nullopt;
+    }
+    return BadWindField{wind_place_text(*bad), wind_item_text(*bad), wind_fault_text(*bad)};
+}
 
 std::optional<BadField> first_bad_field(const std::string& input_text) {
     const formats::RunInput travex = formats::read_run_input(formats::ReadFor::TRAVEX, input_text);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "formats/wind_file.h"
+
 namespace datasets {
 
 /// A value that no run can be made with, where the user sees it.
@@ -18,5 +20,14 @@ struct BadField {
 /// `input_text` is INPUT.DAT as it would be written. Throws records::Failure or formats::BadInput when the
 /// programs could not even read it.
 std::optional<BadField> first_bad_field(const std::string& input_text);
+
+/// A value of a wind file that no run can be made with, where the user finds it in the file.
+struct BadWindField {
+    std::string place;  ///< such as "record 18, columns 1-10,"
+    std::string item;   ///< such as "the fraction of class A toward N"
+    std::string fault;  ///< such as "is -0.1, but must not be negative."
+};
+
+std::optional<BadWindField> first_bad_wind_field(const formats::WindStatistics<float>& wind);
 
 }  // namespace datasets

@@ -228,6 +228,52 @@ TEST_F(Execute, NeedsItsWindAndPopulationFiles) {
     expect_no_run(population, sees(AllOf(Shows("Population file"), Shows("not found!"))), SPACE);
 }
 
+/// The sample wind file, with `text` over the start of a record (from 1).
+std::string wind_text_with(int record, const std::string& text) {
+    std::string wind = samples::wind_text();
+    std::size_t start = 0;
+    for (int line = 1; line < record; ++line) {
+        start = wind.find('\n', start) + 1;
+    }
+    return wind.replace(start, text.size(), text);
+}
+
+TEST_F(Execute, RefusesAWindFileThatTheTransportProgramWouldStopOn) {
+    const struct {
+        int record;
+        std::string text, place, item, fault;
+    } cases[] = {
+        {3, "0.9000", "record 3,", "the fractions of the directions", "add up to 0.9, but must add up to 1."},
+        {18, "    9.9999    9.9999    9.9999    9.9999    9.9999    9.9999    9.9999", "record 18,",
+         "the fractions of the classes toward N", "add up to 69.9993, but must add up to 1."},
+        {19, "    0.5000", "record 19,", "the fractions of the classes toward NNW",
+         "add up to 0.5, but must add up to 0 or 1."},
+        {18, "   -0.1000    1.1000", "record 18, columns 1-10,", "the fraction of class A toward N",
+         "is -0.1, but must not be negative."},
+        {7, "0.000", "record 7, columns 1-5,", "the harmonic mean speed of class D toward N",
+         "is 0, but must be above 0 in a class that occurs."},
+    };
+    for (const auto& c : cases) {
+        root.write("WNDFILES/SITE.WND", samples::dos_text(wind_text_with(c.record, c.text)));
+        expect_no_run(runnable_dataset(),
+                      sees(AllOf(Shows("Execution aborted."), Shows("In wind file"), Shows("SITE.WND"),
+                                 Shows(c.place), Shows(c.item), Shows(c.fault))),
+                      SPACE);
+        EXPECT_THAT(screen(), Shows("Returning to"));
+    }
+}
+
+TEST_F(Execute, ADamagedWindFileIsAFileThatCannotBeRead) {
+    const auto box = sees(AllOf(Shows("FILE ERROR!"), Shows("to read from file"), Shows("SITE.WND")));
+    for (const std::string& wind :
+         {std::string(), samples::wind_text().substr(0, 200), wind_text_with(18, "    1.O000")}) {
+        root.write("WNDFILES/SITE.WND", wind);
+        expect_no_run(runnable_dataset(), box, SPACE);
+    }
+    const FileFault fault(FileStep::read, "SITE.WND");
+    expect_no_run(runnable_dataset(), box, SPACE);
+}
+
 TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
     const struct {
         void (*change)(Dataset&);
