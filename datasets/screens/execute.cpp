@@ -74,10 +74,12 @@ bool wind_file_can_run(const FileStem& wind_file) {
 }
 
 /// Whether TRAVEX and TALMEK would take the values of INPUT.DAT, so that the run cannot stop on one.
-bool values_can_run(const std::string& input_text) {
+bool values_can_run(const Dataset& dataset, std::string_view file, std::string_view run_date) {
     std::optional<BadField> bad;
     try {
-        bad = first_bad_field(input_text);
+        if (!toolkit::guard_files([&] { bad = first_bad_field(dataset, file, run_date); })) {
+            return false;
+        }
     } catch (const records::Failure&) {
         show_dataset_read_error();  // a text in a number's field, from a dataset file not made here
         return false;
@@ -106,9 +108,7 @@ bool write_input_file(const Root& root, std::string_view file, Dataset dataset) 
         return false;
     }
     const std::string run_date = toolkit::long_date_time_text(platform::now());
-    std::optional<std::string> text;
-    if (!toolkit::guard_files([&] { text = input_file_text(dataset, file, run_date); }) ||
-        !values_can_run(*text)) {
+    if (!values_can_run(dataset, file, run_date)) {
         return false;
     }
     return toolkit::guard_files([&] { save_input_file(dataset, file, run_date); });

@@ -213,6 +213,16 @@ void write_chain_records(std::ostream& out, const nuclide_record& nuclide) {
 
 }  // namespace
 
+std::optional<formats::BadRunValue> first_value_without_room(const Dataset& dataset) {
+    const layout::Field& field = layout::WEATHER_FIELDS[1];
+    if (kelvin(dataset.weather).size() <= static_cast<std::size_t>(field.last - field.first + 1)) {
+        return std::nullopt;
+    }
+    const double value = dataset.weather.temperature.number() + KELVIN_AT_0_CELSIUS;
+    return formats::BadRunValue{
+        .item = formats::RunItem::TEMPERATURE, .value = value, .rule = "have room in INPUT.DAT"};
+}
+
 std::string input_file_text(const Dataset& dataset, std::string_view dataset_file,
                             std::string_view run_date) {
     std::ostringstream out;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "datasets/model/dataset.h"
 #include "formats/wind_file.h"
 
 namespace datasets {
@@ -17,9 +18,11 @@ struct BadField {
     std::string fault;        ///< such as "is -7.6, but must not be negative."
 };
 
-/// `input_text` is INPUT.DAT as it would be written. Throws records::Failure or formats::BadInput when the
-/// programs could not even read it.
-std::optional<BadField> first_bad_field(const std::string& input_text);
+/// Of INPUT.DAT, as it would be written for the dataset. Throws platform::FileError for a value from
+/// elsewhere that is too wide for its columns, and records::Failure or formats::BadInput when the programs
+/// could not even read it.
+std::optional<BadField> first_bad_field(const Dataset& dataset, std::string_view dataset_file,
+                                        std::string_view run_date);
 
 /// A value of a wind file that no run can be made with, where the user finds it in the file.
 struct BadWindField {

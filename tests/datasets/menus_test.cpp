@@ -283,6 +283,11 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
          "is 0, but must be above 0."},
         {[](Dataset& d) { d.weather.temperature = "-300."; }, "METEOROLOGICAL DATA",
          "Annual ambient temperature", "is -300, but must be above -273.16."},
+        // Both too wide for INPUT.DAT, in kelvin.
+        {[](Dataset& d) { d.weather.temperature = "1.e6"; }, "METEOROLOGICAL DATA",
+         "Annual ambient temperature", "is 1000000, but must be below 999726.84."},
+        {[](Dataset& d) { d.weather.temperature = "-9.e5"; }, "METEOROLOGICAL DATA",
+         "Annual ambient temperature", "is -900000, but must be above -273.16."},
         {[](Dataset& d) { d.sources.count = 2, d.sources.height[1] = "-7.5"; }, "SOURCE DATA",
          "Height of source 2", "is -7.5, but must not be negative."},
         {[](Dataset& d) { d.sources.type = SourceType::area, d.sources.diameter_or_area[0] = "-1."; },
@@ -321,8 +326,36 @@ TEST_F(Execute, AnInputFileThatCannotBeWrittenStartsNoRun) {
         const FileFault fault(step, "INPUT.DAT");
         expect_no_run(population, box, SPACE);
     }
-    population.weather.temperature = "9.e9";
-    expect_no_run(population, box, SPACE);
+}
+
+/// Only the temperature is not written as it was typed: a field of 9 characters is written in 10 columns, as
+/// 123456789. when it has no point, and one of 5 in as many or more.
+TEST_F(Execute, EveryOtherFieldHasRoomForTheWidestTextThatItTakes) {
+    for (const PlumeRiseType rise : {PlumeRiseType::buoyant, PlumeRiseType::momentum, PlumeRiseType::fixed}) {
+        Dataset widest = runnable_dataset();
+        widest.run.distances.fill("80000");
+        widest.weather = {
+            .wind_file = "SITE", .precipitation = "99999", .temperature = "9.e5", .lid_height = "99999"};
+        widest.sources.count = MAX_SOURCES;
+        widest.sources.plume_rise = rise;
+        for (auto* texts : {&widest.sources.height, &widest.sources.diameter_or_area,
+                            &widest.sources.plume_value, &widest.nuclides[0].release_rate}) {
+            texts->fill("123456789");
+        }
+        widest.sources.fixed_rise.fill("123456789");
+        widest.agriculture.food_source = FoodSource::entered;
+        widest.agriculture.entered_fractions = {
+            {{"0.125", "0.125", "0.125"}, {"0.375", "0.375", "0.375"}, {"0.500", "0.500", "0.500"}}};
+        for (auto* text : {&widest.agriculture.beef_density, &widest.agriculture.milk_density,
+                           &widest.agriculture.vegetable_land}) {
+            *text = "123456789";
+        }
+        store("a", widest);
+        run("EXECUTE", ENTER, ENTER);
+        EXPECT_EQ(run_control(), "1 3");
+        EXPECT_THAT(root.read("INPUT.DAT"),
+                    AllOf(HasSubstr("123456789.123456789."), HasSubstr("900273.160")));
+    }
 }
 
 TEST_F(Execute, AStatusThatCannotBeWrittenIsReportedAndStartsNoRun) {
