@@ -20,9 +20,10 @@ inline constexpr double KELVIN_AT_0_CELSIUS = 273.16;
 /// The annual ambient temperature in kelvin must have room in its 10 columns, with its 3 decimals.
 inline constexpr double KELVIN_ROOM = 1e6;
 
-/// The first value that the user typed and that INPUT.DAT has no room for. Every other value is written as it
-/// was typed, in columns wide enough for any text of its field; the temperature alone becomes kelvin.
-std::optional<formats::BadRunValue> first_value_without_room(const Dataset& dataset);
+/// The first value that the user typed and that does not fit INPUT.DAT. The temperature must have room in its
+/// columns as kelvin; every other value is written as it was typed, in columns wide enough for any text of
+/// its field. Every real must be within the 32-bit reals that the programs read.
+std::optional<formats::BadRunValue> first_value_that_does_not_fit(const Dataset& dataset);
 
 /// `dataset_file`, such as a.SCR, gives the reports their prefix. `run_date` heads their pages.
 /// Throws platform::FileError, as for a failed write, when a value is too wide for its columns.

@@ -149,8 +149,9 @@ std::optional<BadWindField> first_bad_wind_field(const formats::WindStatistics<f
 
 std::optional<BadField> first_bad_field(const Dataset& dataset, std::string_view dataset_file,
                                         std::string_view run_date) {
-    if (const std::optional<formats::BadRunValue> bad = first_value_without_room(dataset)) {
-        return field_of(*bad, "");
+    if (const std::optional<formats::BadRunValue> bad = first_value_that_does_not_fit(dataset)) {
+        const bool has_nuclide = bad->nuclide < count_of(dataset.nuclides);
+        return field_of(*bad, has_nuclide ? dataset.nuclides[bad->nuclide].nucname.trimmed() : "");
     }
     const std::string input_text = input_file_text(dataset, dataset_file, run_date);
     const formats::RunInput travex = formats::read_run_input(formats::ReadFor::TRAVEX, input_text);

@@ -288,6 +288,13 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
          "Annual ambient temperature", "is 1000000, but must be below 999726.84."},
         {[](Dataset& d) { d.weather.temperature = "-9.e5"; }, "METEOROLOGICAL DATA",
          "Annual ambient temperature", "is -900000, but must be above -273.16."},
+        // Beyond the 32-bit reals that the programs read.
+        {[](Dataset& d) { d.weather.precipitation = "1.e99"; }, "METEOROLOGICAL DATA", "Annual precipitation",
+         "is 1e+99, but must be below 3.402823e+38."},
+        {[](Dataset& d) { d.sources.plume_value[0] = "4.e38"; }, "SOURCE DATA",
+         "Heat release rate of source 1", "is 4e+38, but must be below 3.402823e+38."},
+        {[](Dataset& d) { d.nuclides[0].release_rate[0] = "-1.e39"; }, "RELEASE DATA",
+         "Release rate of H-3 from source 1", "is -1e+39, but must be above -3.402823e+38."},
         {[](Dataset& d) { d.sources.count = 2, d.sources.height[1] = "-7.5"; }, "SOURCE DATA",
          "Height of source 2", "is -7.5, but must not be negative."},
         {[](Dataset& d) { d.sources.type = SourceType::area, d.sources.diameter_or_area[0] = "-1."; },
