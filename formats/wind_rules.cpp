@@ -123,7 +123,7 @@ std::optional<BadWindValue> first_bad_wind_value(const WindStatistics<float>& wi
 }
 
 std::string wind_item_name(const BadWindValue& bad) {
-    const std::string name(name_of(bad.item));
+    std::string name(name_of(bad.item));
     if (bad.is_sum) {
         return "the sum of " + name + (bad.item == WindItem::STBFRQ ? toward(bad.direction) : "");
     }

@@ -261,7 +261,8 @@ std::vector<formats::BadRunValue> typed_reals(const Dataset& dataset) {
 
 std::optional<formats::BadRunValue> first_value_that_does_not_fit(const Dataset& dataset) {
     const layout::Field& field = layout::WEATHER_FIELDS[1];
-    if (kelvin(dataset.weather).size() > static_cast<std::size_t>(field.last - field.first + 1)) {
+    const int width = field.last - field.first + 1;
+    if (std::ssize(kelvin(dataset.weather)) > width) {
         return formats::BadRunValue{.item = formats::RunItem::TEMPERATURE,
                                     .value = dataset.weather.temperature.number() + KELVIN_AT_0_CELSIUS,
                                     .rule = "have room in INPUT.DAT"};
