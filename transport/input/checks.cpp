@@ -4,6 +4,7 @@
 
 #include "formats/intermediate_file.h"
 #include "formats/run_input_rules.h"
+#include "formats/wind_rules.h"
 #include "transport/input/default_file.h"
 #include "transport/input/value_check.h"
 #include "transport/model/plume_rise.h"
@@ -20,6 +21,10 @@ std::string number(std::size_t index) {
 
 void check_run_input(const formats::RunInput& input) {
     formats::refuse_bad_value(formats::first_bad_transport_value(input), input);
+}
+
+void check_wind(std::string_view file, const formats::WindStatistics<float>& wind) {
+    formats::refuse_bad_wind(file, wind);
 }
 
 void check_temperature_gradients(const Run& run) {

@@ -1,6 +1,5 @@
 #include "transport/input/read_run.h"
 
-#include "formats/wind_rules.h"
 #include "transport/input/checks.h"
 #include "transport/input/default_file.h"
 #include "transport/input/reference_tables.h"
@@ -16,7 +15,7 @@ Run read_run() {
     const formats::RunTexts& texts = run.input.texts;
 
     run.wind = formats::read_wind_file(texts.WIND_FILE.trimmed());
-    formats::refuse_bad_wind(texts.WIND_FILE.trimmed(), run.wind);
+    check_wind(texts.WIND_FILE.trimmed(), run.wind);
     check_temperature_gradients(run);
 
     if (run.input.is_population_run()) {
