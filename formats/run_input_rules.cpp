@@ -5,38 +5,12 @@
 #include "formats/bad_input.h"
 #include "formats/intermediate_file.h"
 
+// Each switch over RunItem names every item, so that a new one stops the build wherever it lacks a name, with
+// or without -Werror.
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace formats {
 namespace {
-
-constexpr std::array<std::string_view, 27> ITEM_NAMES = {
-    "DIST",
-    "NDIST",
-    "LID_HEIGHT",
-    "TEMPERATURE",
-    "PRECIPITATION",
-    "HEIGHT",
-    "DIAMETER",
-    "SOURCE_AREA",
-    "EXIT_VELOCITY",
-    "HEAT_RELEASE",
-    "FIXED_RISE",
-    "RADON_RUN",
-    "PARTICLE_SIZE",
-    "GI_INH",
-    "GI_ING",
-    "SURFACE_DECAY",
-    "RELEASE_RATE",
-    "SC",
-    "VD",
-    "VG",
-    "F",
-    "FRAC_HOME",
-    "FRAC_AREA",
-    "FRAC_IMPORTED",
-    "BEEF_DENSITY",
-    "MILK_DENSITY",
-    "VEG_FRACTION",
-};
 
 constexpr std::array<std::string_view, 3> FOOD_NAMES = {"vegetables", "milk", "meat"};
 
@@ -115,6 +89,39 @@ std::string number(int index) {
     return std::to_string(index + 1);
 }
 
+std::string_view name_of(RunItem item) {
+    switch (item) {
+        case RunItem::DIST: return "DIST";
+        case RunItem::NDIST: return "NDIST";
+        case RunItem::LID_HEIGHT: return "LID_HEIGHT";
+        case RunItem::TEMPERATURE: return "TEMPERATURE";
+        case RunItem::PRECIPITATION: return "PRECIPITATION";
+        case RunItem::HEIGHT: return "HEIGHT";
+        case RunItem::DIAMETER: return "DIAMETER";
+        case RunItem::SOURCE_AREA: return "SOURCE_AREA";
+        case RunItem::EXIT_VELOCITY: return "EXIT_VELOCITY";
+        case RunItem::HEAT_RELEASE: return "HEAT_RELEASE";
+        case RunItem::FIXED_RISE: return "FIXED_RISE";
+        case RunItem::RADON_RUN: return "RADON_RUN";
+        case RunItem::PARTICLE_SIZE: return "PARTICLE_SIZE";
+        case RunItem::GI_INH: return "GI_INH";
+        case RunItem::GI_ING: return "GI_ING";
+        case RunItem::SURFACE_DECAY: return "SURFACE_DECAY";
+        case RunItem::RELEASE_RATE: return "RELEASE_RATE";
+        case RunItem::SC: return "SC";
+        case RunItem::VD: return "VD";
+        case RunItem::VG: return "VG";
+        case RunItem::F: return "F";
+        case RunItem::FRAC_HOME: return "FRAC_HOME";
+        case RunItem::FRAC_AREA: return "FRAC_AREA";
+        case RunItem::FRAC_IMPORTED: return "FRAC_IMPORTED";
+        case RunItem::BEEF_DENSITY: return "BEEF_DENSITY";
+        case RunItem::MILK_DENSITY: return "MILK_DENSITY";
+        case RunItem::VEG_FRACTION: return "VEG_FRACTION";
+    }
+    return "";
+}
+
 }  // namespace
 
 std::optional<BadRunValue> first_bad_transport_value(const RunInput& input) {
@@ -147,7 +154,7 @@ std::optional<BadRunValue> first_bad_tabulation_value(const RunInput& input) {
 }
 
 std::string item_name(const BadRunValue& bad, const RunInput& input) {
-    std::string name(ITEM_NAMES.at(static_cast<std::size_t>(bad.item)));
+    std::string name(name_of(bad.item));
     const auto of_nuclide = [&] {
         return " of " + std::string(input.nuclides.at(bad.nuclide).NUC_NAME.trimmed());
     };
@@ -171,8 +178,16 @@ std::string item_name(const BadRunValue& bad, const RunInput& input) {
         case RunItem::FRAC_HOME:
         case RunItem::FRAC_AREA:
         case RunItem::FRAC_IMPORTED: return name + " of " + std::string(FOOD_NAMES.at(bad.index));
-        default: return name;
+        case RunItem::NDIST:
+        case RunItem::LID_HEIGHT:
+        case RunItem::TEMPERATURE:
+        case RunItem::PRECIPITATION:
+        case RunItem::RADON_RUN:
+        case RunItem::BEEF_DENSITY:
+        case RunItem::MILK_DENSITY:
+        case RunItem::VEG_FRACTION: return name;
     }
+    return name;
 }
 
 void refuse_bad_value(const std::optional<BadRunValue>& bad, const RunInput& input) {

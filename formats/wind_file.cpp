@@ -15,6 +15,23 @@ constexpr int WRITE_UNIT = 12;
 
 constexpr std::string_view WNDHDR = "\x01\x02\x03";
 
+/// Where an item begins, and how wide each of its fields is: as the layouts below have them.
+struct ItemColumns {
+    int first_record = 0;
+    std::size_t width = 0;
+};
+
+constexpr ItemColumns columns_of(WindItem item) {
+    switch (item) {
+        case WindItem::AVGSPD: return {2, 10};
+        case WindItem::DIRFRQ: return {3, 6};
+        case WindItem::HARSPD: return {4, 5};
+        case WindItem::ARISPD: return {4 + NUM_STABILITY_CLASSES, 5};
+        case WindItem::STBFRQ: return {4 + 2 * NUM_STABILITY_CLASSES, 10};
+    }
+    return {};
+}
+
 /// A speed that would round to 10 m/s or more gives up a decimal to stay within its five columns.
 /// The point in the field overrides the layout on input, so readers need not know.
 std::string speed_field(double speed) {
@@ -22,20 +39,23 @@ std::string speed_field(double speed) {
     return usual.starts_with('*') ? records::format_records("(F5.2)"_layout, speed).front() : usual;
 }
 
-void write_speeds(records::Writer& file, const PerClass<PerDirection<double>>& speeds) {
+void add_records(std::string& text, const std::vector<std::string>& records) {
+    for (const std::string& record : records) {
+        text.append(record).append(1, '\n');
+    }
+}
+
+void add_speeds(std::string& text, const PerClass<PerDirection<double>>& speeds) {
     for (const PerDirection<double>& of_class : speeds) {
         std::string record;
         for (const double speed : of_class) {
             record += speed_field(speed);
         }
-        file.write("(A)"_layout, record);
+        text.append(record).append(1, '\n');
     }
 }
 
-}  // namespace
-
-WindStatistics<float> read_wind_file(std::string_view name) {
-    records::Reader file(READ_UNIT, name);
+WindStatistics<float> read_records(records::Reader& file) {
     WindStatistics<float> wind;
     file.skip_record();
     file.read("(F10.5)"_layout, wind.AVGSPD);
@@ -51,21 +71,54 @@ WindStatistics<float> read_wind_file(std::string_view name) {
     return wind;
 }
 
-void write_wind_file(std::string_view name, const WindStatistics<double>& wind) {
-    records::Writer file(WRITE_UNIT, name,
-                         {.record_length = records::UNLIMITED_RECORD_LENGTH,
-                          .durability = platform::Durability::power_failure});
-    file.write("(A)"_layout, WNDHDR);
-    file.write("(F10.5)"_layout, wind.AVGSPD);
-    file.write("(16F6.4)"_layout, wind.DIRFRQ);
-    write_speeds(file, wind.HARSPD);
-    write_speeds(file, wind.ARISPD);
+}  // namespace
+
+records::Place wind_place(std::string_view name, WindItem item, int stability, int direction) {
+    const ItemColumns columns = columns_of(item);
+    // The speeds have a record for each class, the class frequencies one for each direction.
+    const bool is_speed = item == WindItem::HARSPD || item == WindItem::ARISPD;
+    const int record = item == WindItem::STBFRQ ? direction : is_speed ? stability : 0;
+    const int field = item == WindItem::STBFRQ ? stability : item == WindItem::AVGSPD ? 0 : direction;
+    const records::Place place{
+        .unit = READ_UNIT, .file = std::string(name), .record = columns.first_record + record};
+    return place.columns(static_cast<std::size_t>(field) * columns.width, columns.width);
+}
+
+WindStatistics<float> read_wind_file(std::string_view name) {
+    records::Reader file(READ_UNIT, name);
+    return read_records(file);
+}
+
+WindStatistics<float> read_wind_file(std::string_view name, std::string text) {
+    records::Reader file(READ_UNIT, name, std::move(text));
+    return read_records(file);
+}
+
+std::string wind_file_text(const WindStatistics<double>& wind) {
+    std::string text = std::string(WNDHDR) + '\n';
+    add_records(text, records::format_records("(F10.5)"_layout, wind.AVGSPD));
+    add_records(text, records::format_records("(16F6.4)"_layout, wind.DIRFRQ));
+    add_speeds(text, wind.HARSPD);
+    add_speeds(text, wind.ARISPD);
     for (int direction = 0; direction < NUM_DIRECTIONS; ++direction) {
         PerClass<double> frequencies{};
         for (int stability = 0; stability < NUM_STABILITY_CLASSES; ++stability) {
             frequencies[stability] = wind.STBFRQ[stability][direction];
         }
-        file.write("(7F10.4)"_layout, frequencies);
+        add_records(text, records::format_records("(7F10.4)"_layout, frequencies));
+    }
+    return text;
+}
+
+void write_wind_file(std::string_view name, const WindStatistics<double>& wind) {
+    records::Writer file(WRITE_UNIT, name,
+                         {.record_length = records::UNLIMITED_RECORD_LENGTH,
+                          .durability = platform::Durability::power_failure});
+    const std::string text = wind_file_text(wind);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        file.write("(A)"_layout, std::string_view(text).substr(start, end - start));
+        start = end + 1;
     }
     file.close();
 }

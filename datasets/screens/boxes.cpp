@@ -275,6 +275,13 @@ void show_bad_field(const BadField& bad) {
     give_up_execution();
 }
 
+void show_bad_wind_field(std::string_view file, const BadWindField& bad) {
+    warn(error_box(7, 17),
+         {"", yellow("Execution aborted."), "", "In wind file", yellow(file), std::string_view(bad.place),
+          yellow(bad.item), std::string_view(bad.fault), "", TO_MAIN_MENU, ""});
+    give_up_execution();
+}
+
 void show_population_file_not_found(std::string_view file) {
     show_file_not_found("Population file", without_trailing_blanks(file));
 }

@@ -48,19 +48,38 @@ bool take_population_distances(RunInformation& run) {
     return true;
 }
 
-bool wind_file_is_there(const FileStem& wind_file) {
-    if (!toolkit::file_exists(file_name(wind_file.trimmed(), WIND_EXTENSION))) {
+/// Whether the wind file is there and holds what TRAVEX would take. One that cannot be read at all is a
+/// damaged file, as the FILE ERROR box tells.
+bool wind_file_can_run(const FileStem& wind_file) {
+    const std::string file = file_name(wind_file.trimmed(), WIND_EXTENSION);
+    if (!toolkit::file_exists(file)) {
         show_wind_file_not_found(wind_file.padded());
         return false;
     }
-    return true;
+    const toolkit::LoadedFile loaded = toolkit::load_text_file(file);
+    if (loaded.failure) {
+        return false;
+    }
+    std::optional<BadWindField> bad;
+    try {
+        bad = first_bad_wind_field(formats::read_wind_file(file, *loaded.content));
+    } catch (const records::Failure&) {
+        toolkit::file_read_error_box(file);
+        return false;
+    }
+    if (bad) {
+        show_bad_wind_field(file, *bad);
+    }
+    return !bad;
 }
 
 /// Whether TRAVEX and TALMEK would take the values of INPUT.DAT, so that the run cannot stop on one.
-bool values_can_run(const std::string& input_text) {
+bool values_can_run(const Dataset& dataset, std::string_view file, std::string_view run_date) {
     std::optional<BadField> bad;
     try {
-        bad = first_bad_field(input_text);
+        if (!toolkit::guard_files([&] { bad = first_bad_field(dataset, file, run_date); })) {
+            return false;
+        }
     } catch (const records::Failure&) {
         show_dataset_read_error();  // a text in a number's field, from a dataset file not made here
         return false;
@@ -85,13 +104,11 @@ bool write_input_file(const Root& root, std::string_view file, Dataset dataset) 
         return false;
     }
     if (!holds_in(root, Directory::wind_files,
-                  [&] { return wind_file_is_there(dataset.weather.wind_file); })) {
+                  [&] { return wind_file_can_run(dataset.weather.wind_file); })) {
         return false;
     }
     const std::string run_date = toolkit::long_date_time_text(platform::now());
-    std::optional<std::string> text;
-    if (!toolkit::guard_files([&] { text = input_file_text(dataset, file, run_date); }) ||
-        !values_can_run(*text)) {
+    if (!values_can_run(dataset, file, run_date)) {
         return false;
     }
     return toolkit::guard_files([&] { save_input_file(dataset, file, run_date); });

@@ -1,8 +1,11 @@
 #include "datasets/storage/input_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cmath>
 #include <iomanip>
+#include <limits>
 #include <span>
 #include <sstream>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "datasets/model/catalogue.h"
 #include "datasets/storage/directories.h"
 #include "datasets/storage/file_names.h"
+#include "formats/bad_input.h"
 #include "formats/run_input.h"
 #include "formats/run_input_layout.h"
 #include "platform/files.h"
@@ -211,7 +215,69 @@ void write_chain_records(std::ostream& out, const nuclide_record& nuclide) {
     write_repeated(out, layout::CHAIN_FACTOR_REC, factors);
 }
 
+/// Every real that the user typed, with the item that it becomes, in the order of the file. The values that
+/// come from the catalogue are left to it.
+std::vector<formats::BadRunValue> typed_reals(const Dataset& dataset) {
+    using formats::RunItem;
+    std::vector<formats::BadRunValue> reals;
+    const auto add = [&](RunItem item, const auto& text, int index = 0, int nuclide = 0) {
+        reals.push_back({.item = item, .index = index, .nuclide = nuclide, .value = text.number()});
+    };
+    add(RunItem::PRECIPITATION, dataset.weather.precipitation);
+    const SourceData& sources = dataset.sources;
+    for (int source = 0; source < sources.count; ++source) {
+        add(RunItem::HEIGHT, sources.height.at(source), source);
+        add(sources.type == SourceType::area ? RunItem::SOURCE_AREA : RunItem::DIAMETER,
+            sources.diameter_or_area.at(source), source);
+        if (sources.rise_is_per_source()) {
+            add(sources.plume_rise == PlumeRiseType::momentum ? RunItem::EXIT_VELOCITY
+                                                              : RunItem::HEAT_RELEASE,
+                sources.plume_value.at(source), source);
+        }
+    }
+    for (int category = 0; sources.plume_rise == PlumeRiseType::fixed && category < NUM_STABILITY_CLASSES;
+         ++category) {
+        add(RunItem::FIXED_RISE, sources.fixed_rise[category], category);
+    }
+    for (int nuclide = 0; nuclide < count_of(dataset.nuclides); ++nuclide) {
+        for (int source = 0; source < sources.count; ++source) {
+            add(RunItem::RELEASE_RATE, dataset.nuclides[nuclide].release_rate.at(source), source, nuclide);
+        }
+    }
+    const FoodFractions fractions = food_fractions(dataset.agriculture);
+    constexpr std::array ORIGINS = {RunItem::FRAC_HOME, RunItem::FRAC_AREA, RunItem::FRAC_IMPORTED};
+    for (int food = 0; food < std::ssize(fractions); ++food) {
+        for (std::size_t origin = 0; origin < ORIGINS.size(); ++origin) {
+            add(ORIGINS[origin], fractions[food].at(origin), food);
+        }
+    }
+    add(RunItem::BEEF_DENSITY, dataset.agriculture.beef_density);
+    add(RunItem::MILK_DENSITY, dataset.agriculture.milk_density);
+    add(RunItem::VEG_FRACTION, dataset.agriculture.vegetable_land);
+    return reals;
+}
+
 }  // namespace
+
+std::optional<formats::BadRunValue> first_value_that_does_not_fit(const Dataset& dataset) {
+    const layout::Field& field = layout::WEATHER_FIELDS[1];
+    const int width = field.last - field.first + 1;
+    if (std::ssize(kelvin(dataset.weather)) > width) {
+        return formats::BadRunValue{.item = formats::RunItem::TEMPERATURE,
+                                    .value = dataset.weather.temperature.number() + KELVIN_AT_0_CELSIUS,
+                                    .rule = "have room in INPUT.DAT"};
+    }
+    constexpr double LARGEST = std::numeric_limits<float>::max();
+    static const std::string BELOW = "be below " + formats::number_text(LARGEST);
+    static const std::string ABOVE = "be above " + formats::number_text(-LARGEST);
+    for (formats::BadRunValue real : typed_reals(dataset)) {
+        if (!(std::abs(real.value) <= LARGEST)) {
+            real.rule = real.value > 0 ? BELOW : ABOVE;
+            return real;
+        }
+    }
+    return std::nullopt;
+}
 
 std::string input_file_text(const Dataset& dataset, std::string_view dataset_file,
                             std::string_view run_date) {

@@ -3,10 +3,12 @@
 // A population run needs the distances of its population file first: see `read_population_distances`.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "datasets/model/dataset.h"
+#include "formats/run_input_rules.h"
 
 namespace datasets {
 
@@ -14,6 +16,14 @@ namespace datasets {
 /// 0 degrees Celsius, not TALMEK's whole 273 K: each as its reports have always shown it, so do not merge
 /// them.
 inline constexpr double KELVIN_AT_0_CELSIUS = 273.16;
+
+/// The annual ambient temperature in kelvin must have room in its 10 columns, with its 3 decimals.
+inline constexpr double KELVIN_ROOM = 1e6;
+
+/// The first value that the user typed and that does not fit INPUT.DAT. The temperature must have room in its
+/// columns as kelvin; every other value is written as it was typed, in columns wide enough for any text of
+/// its field. Every real must be within the 32-bit reals that the programs read.
+std::optional<formats::BadRunValue> first_value_that_does_not_fit(const Dataset& dataset);
 
 /// `dataset_file`, such as a.SCR, gives the reports their prefix. `run_date` heads their pages.
 /// Throws platform::FileError, as for a failed write, when a value is too wide for its columns.

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "datasets/model/dataset.h"
+#include "formats/wind_file.h"
+
 namespace datasets {
 
 /// A value that no run can be made with, where the user sees it.
@@ -15,8 +18,19 @@ struct BadField {
     std::string fault;        ///< such as "is -7.6, but must not be negative."
 };
 
-/// `input_text` is INPUT.DAT as it would be written. Throws records::Failure or formats::BadInput when the
-/// programs could not even read it.
-std::optional<BadField> first_bad_field(const std::string& input_text);
+/// Of INPUT.DAT, as it would be written for the dataset. Throws platform::FileError for a value from
+/// elsewhere that is too wide for its columns, and records::Failure or formats::BadInput when the programs
+/// could not even read it.
+std::optional<BadField> first_bad_field(const Dataset& dataset, std::string_view dataset_file,
+                                        std::string_view run_date);
+
+/// A value of a wind file that no run can be made with, where the user finds it in the file.
+struct BadWindField {
+    std::string place;  ///< such as "record 18, columns 1-10,"
+    std::string item;   ///< such as "the fraction of class A toward N"
+    std::string fault;  ///< such as "is -0.1, but must not be negative."
+};
+
+std::optional<BadWindField> first_bad_wind_field(const formats::WindStatistics<float>& wind);
 
 }  // namespace datasets

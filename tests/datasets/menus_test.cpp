@@ -246,6 +246,52 @@ TEST_F(Execute, NeedsItsWindAndPopulationFiles) {
     expect_no_run(population, sees(AllOf(Shows("Population file"), Shows("not found!"))), SPACE);
 }
 
+/// The sample wind file, with `text` over the start of a record (from 1).
+std::string wind_text_with(int record, const std::string& text) {
+    std::string wind = samples::wind_text();
+    std::size_t start = 0;
+    for (int line = 1; line < record; ++line) {
+        start = wind.find('\n', start) + 1;
+    }
+    return wind.replace(start, text.size(), text);
+}
+
+TEST_F(Execute, RefusesAWindFileThatTheTransportProgramWouldStopOn) {
+    const struct {
+        int record;
+        std::string text, place, item, fault;
+    } cases[] = {
+        {3, "0.9000", "record 3,", "the fractions of the directions", "add up to 0.9, but must add up to 1."},
+        {18, "    9.9999    9.9999    9.9999    9.9999    9.9999    9.9999    9.9999", "record 18,",
+         "the fractions of the classes toward N", "add up to 69.9993, but must add up to 1."},
+        {19, "    0.5000", "record 19,", "the fractions of the classes toward NNW",
+         "add up to 0.5, but must add up to 0 or 1."},
+        {18, "   -0.1000    1.1000", "record 18, columns 1-10,", "the fraction of class A toward N",
+         "is -0.1, but must not be negative."},
+        {7, "0.000", "record 7, columns 1-5,", "the harmonic mean speed of class D toward N",
+         "is 0, but must be above 0 in a class that occurs."},
+    };
+    for (const auto& c : cases) {
+        root.write("WNDFILES/SITE.WND", samples::dos_text(wind_text_with(c.record, c.text)));
+        expect_no_run(runnable_dataset(),
+                      sees(AllOf(Shows("Execution aborted."), Shows("In wind file"), Shows("SITE.WND"),
+                                 Shows(c.place), Shows(c.item), Shows(c.fault))),
+                      SPACE);
+        EXPECT_THAT(screen(), Shows("Returning to"));
+    }
+}
+
+TEST_F(Execute, ADamagedWindFileIsAFileThatCannotBeRead) {
+    const auto box = sees(AllOf(Shows("FILE ERROR!"), Shows("to read from file"), Shows("SITE.WND")));
+    for (const std::string& wind :
+         {std::string(), samples::wind_text().substr(0, 200), wind_text_with(18, "    1.O000")}) {
+        root.write("WNDFILES/SITE.WND", wind);
+        expect_no_run(runnable_dataset(), box, SPACE);
+    }
+    const FileFault fault(FileStep::read, "SITE.WND");
+    expect_no_run(runnable_dataset(), box, SPACE);
+}
+
 TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
     const struct {
         void (*change)(Dataset&);
@@ -255,6 +301,18 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
          "is 0, but must be above 0."},
         {[](Dataset& d) { d.weather.temperature = "-300."; }, "METEOROLOGICAL DATA",
          "Annual ambient temperature", "is -300, but must be above -273.16."},
+        // Both too wide for INPUT.DAT, in kelvin.
+        {[](Dataset& d) { d.weather.temperature = "1.e6"; }, "METEOROLOGICAL DATA",
+         "Annual ambient temperature", "is 1000000, but must be below 999726.84."},
+        {[](Dataset& d) { d.weather.temperature = "-9.e5"; }, "METEOROLOGICAL DATA",
+         "Annual ambient temperature", "is -900000, but must be above -273.16."},
+        // Beyond the 32-bit reals that the programs read.
+        {[](Dataset& d) { d.weather.precipitation = "1.e99"; }, "METEOROLOGICAL DATA", "Annual precipitation",
+         "is 1e+99, but must be below 3.402823e+38."},
+        {[](Dataset& d) { d.sources.plume_value[0] = "4.e38"; }, "SOURCE DATA",
+         "Heat release rate of source 1", "is 4e+38, but must be below 3.402823e+38."},
+        {[](Dataset& d) { d.nuclides[0].release_rate[0] = "-1.e39"; }, "RELEASE DATA",
+         "Release rate of H-3 from source 1", "is -1e+39, but must be above -3.402823e+38."},
         {[](Dataset& d) { d.sources.count = 2, d.sources.height[1] = "-7.5"; }, "SOURCE DATA",
          "Height of source 2", "is -7.5, but must not be negative."},
         {[](Dataset& d) { d.sources.type = SourceType::area, d.sources.diameter_or_area[0] = "-1."; },
@@ -293,8 +351,36 @@ TEST_F(Execute, AnInputFileThatCannotBeWrittenStartsNoRun) {
         const FileFault fault(step, "INPUT.DAT");
         expect_no_run(population, box, SPACE);
     }
-    population.weather.temperature = "9.e9";
-    expect_no_run(population, box, SPACE);
+}
+
+/// Only the temperature is not written as it was typed: a field of 9 characters is written in 10 columns, as
+/// 123456789. when it has no point, and one of 5 in as many or more.
+TEST_F(Execute, EveryOtherFieldHasRoomForTheWidestTextThatItTakes) {
+    for (const PlumeRiseType rise : {PlumeRiseType::buoyant, PlumeRiseType::momentum, PlumeRiseType::fixed}) {
+        Dataset widest = runnable_dataset();
+        widest.run.distances.fill("80000");
+        widest.weather = {
+            .wind_file = "SITE", .precipitation = "99999", .temperature = "9.e5", .lid_height = "99999"};
+        widest.sources.count = MAX_SOURCES;
+        widest.sources.plume_rise = rise;
+        for (auto* texts : {&widest.sources.height, &widest.sources.diameter_or_area,
+                            &widest.sources.plume_value, &widest.nuclides[0].release_rate}) {
+            texts->fill("123456789");
+        }
+        widest.sources.fixed_rise.fill("123456789");
+        widest.agriculture.food_source = FoodSource::entered;
+        widest.agriculture.entered_fractions = {
+            {{"0.125", "0.125", "0.125"}, {"0.375", "0.375", "0.375"}, {"0.500", "0.500", "0.500"}}};
+        for (auto* text : {&widest.agriculture.beef_density, &widest.agriculture.milk_density,
+                           &widest.agriculture.vegetable_land}) {
+            *text = "123456789";
+        }
+        store("a", widest);
+        run("EXECUTE", ENTER, ENTER);
+        EXPECT_EQ(run_control(), "1 3");
+        EXPECT_THAT(root.read("INPUT.DAT"),
+                    AllOf(HasSubstr("123456789.123456789."), HasSubstr("900273.160")));
+    }
 }
 
 TEST_F(Execute, AStatusThatCannotBeWrittenIsReportedAndStartsNoRun) {

@@ -5,6 +5,7 @@
 
 #include "datasets/model/chains.h"
 #include "datasets/model/nuclide_list.h"
+#include "formats/wind_file.h"
 
 namespace datasets::samples {
 namespace {
@@ -59,6 +60,15 @@ std::string states_text() {
 std::string population_text(std::string_view count, std::string_view boundaries) {
     return left_justified("A MADE-UP TOWN", 67) + right_justified(count, 2) + '\n' + std::string(boundaries) +
            '\n';
+}
+
+std::string wind_text() {
+    constexpr int NORTH = 0, D = 3;
+    formats::WindStatistics<double> wind{.AVGSPD = 3};
+    wind.DIRFRQ[NORTH] = 1;
+    wind.STBFRQ[D][NORTH] = 1;
+    wind.HARSPD[D][NORTH] = wind.ARISPD[D][NORTH] = 3;
+    return formats::wind_file_text(wind);
 }
 
 Dataset runnable_dataset(std::string_view name) {

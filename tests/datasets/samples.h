@@ -21,6 +21,9 @@ std::string states_text();
 /// The head of a population file: its ring count, and `boundaries` as the second line.
 std::string population_text(std::string_view count, std::string_view boundaries);
 
+/// A wind file: all of the wind toward N in class D, at 3 m/s.
+std::string wind_text();
+
 /// An individual run of H-3 from one stack, with the wind file SITE, ready to be executed.
 Dataset runnable_dataset(std::string_view name = "Sample");
 

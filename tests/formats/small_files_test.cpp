@@ -4,6 +4,7 @@
 #include "formats/population_file.h"
 #include "formats/run_control.h"
 #include "formats/wind_file.h"
+#include "formats/wind_rules.h"
 #include "records/failure.h"
 #include "tests/support/scratch_root.h"
 
@@ -39,6 +40,43 @@ TEST_F(SharedFiles, AWindFileHasThirtyThreeRecordsAndRoomForAGale) {
     EXPECT_EQ(read.HARSPD[0][2], 11.83F);
     EXPECT_EQ(read.ARISPD[6][15], 2.5);
     EXPECT_EQ(read.STBFRQ[6][15], 1);
+}
+
+/// Each fraction as near the bound as the rounding of the fields lets it be, on either side.
+TEST(WindRules, SumsMayBeOffByTheRoundingOfTheirFieldsAndNoMore) {
+    constexpr int N = 0, NNW = 1, D = 3;
+    WindStatistics<float> wind;
+    wind.HARSPD[D].fill(1);
+    wind.ARISPD[D].fill(1);
+    wind.DIRFRQ[N] = 1.0008F;      // 16 fields, each off by up to 0.00005
+    wind.STBFRQ[D][N] = 0.99965F;  // 7 fields
+    wind.STBFRQ[D][NNW] = 1;       // a share of less than 0.00005 is written 0.0000
+    EXPECT_FALSE(first_bad_wind_value(wind));
+
+    const struct {
+        int direction;
+        float DIRFRQ, STBFRQ;
+        std::string message;
+    } cases[] = {
+        {N, 1.0009F, 0.99965F,
+         "SITE.WND, record 3: the sum of DIRFRQ is 1.0009, but must be within 0.0008 of 1"},
+        {N, 1, 0.9996F,
+         "SITE.WND, record 18: the sum of STBFRQ toward N is 0.9996, but must be within 0.00035 of 1, as "
+         "DIRFRQ "
+         "toward N is above 0"},
+        {N, 1, 0, "record 18: the sum of STBFRQ toward N is 0, but must be within 0.00035 of 1, as DIRFRQ"},
+        {NNW, 0, 0.5F,
+         "record 19: the sum of STBFRQ toward NNW is 0.5, but must be 0 or within 0.00035 of 1"},
+    };
+    for (const auto& c : cases) {
+        WindStatistics<float> bad = wind;
+        bad.DIRFRQ[c.direction] = c.DIRFRQ;
+        bad.STBFRQ[D][c.direction] = c.STBFRQ;
+        EXPECT_THAT([&] { refuse_bad_wind("SITE.WND", bad); }, ThrowsMessage<BadInput>(HasSubstr(c.message)));
+    }
+    wind.AVGSPD = -1;
+    EXPECT_THAT([&] { refuse_bad_wind("SITE.WND", wind); },
+                ThrowsMessage<BadInput>(HasSubstr("SITE.WND, record 2, columns 1-10: AVGSPD is -1")));
 }
 
 TEST_F(SharedFiles, APopulationFileRunsDirectionByDirectionAndIsChecked) {

@@ -153,15 +153,11 @@ protected:
 
     /// The text of INPUT.DAT, unless Execute refuses the dataset.
     static std::optional<std::string> executed(const Dataset& dataset) {
-        try {
-            std::string text = input_file_text(dataset, "a.SCR", "Dec 30, 2026   9:05 am");
-            if (!first_bad_field(text)) {
-                return text;
-            }
-        } catch (const platform::FileError&) {
-            // too wide for its columns, which Execute refuses as a failed write
+        constexpr std::string_view RUN_DATE = "Dec 30, 2026   9:05 am";
+        if (first_bad_field(dataset, "a.SCR", RUN_DATE)) {
+            return std::nullopt;
         }
-        return std::nullopt;
+        return input_file_text(dataset, "a.SCR", RUN_DATE);
     }
 
     enum class Outcome { succeeded, out_of_range, failed };

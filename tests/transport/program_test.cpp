@@ -118,11 +118,17 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
         {INPUT, 47, 28, "999", "NUC_RECORD_NUM of PU-101 is 999"},
         {INPUT, 48, 59, "05", "IAN of PU-101 is 5"},
         {INPUT, 49, 1, "       -1.", "F1 of PU-101 is -1"},
-        {WIND, 3, 7, "-.1000", "SITE.WND: DIRFRQ toward NNW is -0.1"},
-        {WIND, 7, 1, "0.000", "SITE.WND: HARSPD of class D toward N is 0, but must be above 0"},
+        {WIND, 3, 7, "-.1000", "SITE.WND, record 3, columns 7-12: DIRFRQ toward NNW is -0.1"},
+        {WIND, 3, 1, "0.0000",
+         "SITE.WND, record 3: the sum of DIRFRQ is 0.9304, but must be within 0.0008 of 1"},
+        {WIND, 7, 1, "0.000",
+         "SITE.WND, record 7, columns 1-5: HARSPD of class D toward N is 0, but must be above 0"},
         {WIND, 4, 1, "0.100", "not be negative: check that the harmonic mean speeds"},
-        {WIND, 14, 11, "0.000", "ARISPD of class D toward NW is 0"},
-        {WIND, 18, 1, "   -0.1000", "STBFRQ of class A toward N is -0.1"},
+        {WIND, 14, 11, "0.000", "record 14, columns 11-15: ARISPD of class D toward NW is 0"},
+        {WIND, 18, 1, "   -0.1000", "record 18, columns 1-10: STBFRQ of class A toward N is -0.1"},
+        {WIND, 18, 1, std::string(70, '9'), "record 18: the sum of STBFRQ toward N is 7"},
+        {WIND, 19, 1, "    9.9999    9.9999    9.9999    9.9999    9.9999    9.9999    9.9999",
+         "SITE.WND, record 19: the sum of STBFRQ toward NNW is 69.9993, but must be within 0.00035 of 1"},
         {PEOPLE, 1, 68, "12", "SITE.POP: NUM_POP_DIST is 12"},
         {PEOPLE, 2, 11, "      0.01", "SITE.POP: POP_DIST(2) is 0.01"},
         {"REFA.DAT", 2, 1, "       -1.", "REFA.DAT: value 7 is -1"},
@@ -167,8 +173,9 @@ TEST(Travex, TheGradientsMatterOnlyToBuoyantPlumes) {
 TEST(Travex, TheGradientOfAClassThatNeverOccursDoesNotMatter) {
     const Site site;
     site.assign("METE", "TG(3)=-0.02");
+    // The classes of each direction still add up to 1.
     for (int line = 18; line <= 33; ++line) {
-        site.put(WIND, line, 61, "    0.0000");
+        site.put(WIND, line, 1, "    0.1500    0.1500    0.1500    0.1500    0.2000    0.2000    0.0000");
     }
     EXPECT_EQ(site.run(), 0);
 }

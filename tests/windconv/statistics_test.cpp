@@ -1,7 +1,14 @@
 #include "windconv/statistics.h"
 
+#include <cmath>
+#include <fstream>
+#include <numeric>
+#include <random>
+
 #include <gmock/gmock.h>
 
+#include "formats/wind_rules.h"
+#include "tests/support/scratch_root.h"
 #include "tests/windconv/star_text.h"
 
 namespace windconv {
@@ -84,6 +91,79 @@ TEST(Statistics, BadInputIsRefusedWithItsFileAndRecord) {
         const auto attempt = [&input = text] { convert(input); };
         EXPECT_THAT(attempt, ThrowsMessage<std::exception>(AllOf(HasSubstr("SITE.STR"), HasSubstr(message))));
     }
+}
+
+/// A STAR file of `classes` whole classes. Most values are 0, and the rest span eighteen orders of magnitude,
+/// so that many directions and classes have shares far below the last decimal of a wind file.
+std::string random_star_text(std::mt19937& random, int classes) {
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> exponent(-9, 9);
+    std::bernoulli_distribution is_zero(0.6);
+    std::string text;
+    for (int record = 0; record < classes * formats::NUM_DIRECTIONS; ++record) {
+        text += " LABEL ";
+        for (int speed = 0; speed < NSPD; ++speed) {
+            const int power = exponent(random);
+            text += is_zero(random)
+                        ? std::string("0.00000")
+                        : std::to_string(1 + digit(random) % 9) + "." + std::to_string(digit(random)) +
+                              (power < 0 ? "E-" : "E+") + std::to_string(std::abs(power)) + " ";
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+/// How far the fractions of the wind file read from adding up to 1, at worst.
+struct SumErrors {
+    double directions = 0;
+    double classes = 0;
+};
+
+double class_sum(const formats::WindStatistics<float>& wind, int direction) {
+    double sum = 0;
+    for (const auto& of_class : wind.STBFRQ) {
+        sum += of_class[direction];
+    }
+    return sum;
+}
+
+SumErrors sum_errors(const formats::WindStatistics<float>& wind, SumErrors errors) {
+    errors.directions = std::max(errors.directions,
+                                 std::abs(std::accumulate(wind.DIRFRQ.begin(), wind.DIRFRQ.end(), 0.0) - 1));
+    for (int direction = 0; direction < formats::NUM_DIRECTIONS; ++direction) {
+        const double sum = class_sum(wind, direction);
+        errors.classes = std::max(errors.classes, sum > 0 ? std::abs(sum - 1) : 0.0);
+    }
+    return errors;
+}
+
+TEST(Statistics, EveryWindFileThatTheyGiveKeepsTheRulesOfWindFiles) {
+    std::mt19937 random(20261230);
+    std::uniform_int_distribution<int> classes(1, formats::NUM_STABILITY_CLASSES);
+    std::ifstream starter(test_support::source_path("library/GREENSBO.STR"));
+    std::vector<std::string> stars = {{std::istreambuf_iterator<char>(starter), {}}};
+    ASSERT_THAT(stars.front(), HasSubstr("\n"));
+    for (int file = 0; file < 3000; ++file) {
+        stars.push_back(random_star_text(random, classes(random)));
+    }
+    SumErrors worst;
+    int unseen_shares = 0;  // directions written as 0 whose classes add up to 1
+    for (const std::string& star : stars) {
+        const formats::WindStatistics<float> wind =
+            formats::read_wind_file("SITE.WND", formats::wind_file_text(convert(star)));
+        const std::optional<formats::BadWindValue> bad = formats::first_bad_wind_value(wind);
+        ASSERT_FALSE(bad) << formats::wind_item_name(*bad) << " is " << bad->value << " from\n" << star;
+        worst = sum_errors(wind, worst);
+        for (int direction = 0; direction < formats::NUM_DIRECTIONS; ++direction) {
+            unseen_shares += wind.DIRFRQ[direction] == 0 && class_sum(wind, direction) > 0;
+        }
+    }
+    // Their sums were off by several units of the last decimal: a bound of one unit would refuse them.
+    constexpr double UNIT = 1e-4;
+    EXPECT_GT(worst.directions, 3.5 * UNIT);
+    EXPECT_GT(worst.classes, 1.5 * UNIT);
+    EXPECT_GT(unseen_shares, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "formats/intermediate_file.h"
 #include "formats/run_input_rules.h"
+#include "formats/wind_rules.h"
 #include "transport/input/default_file.h"
 #include "transport/input/value_check.h"
 #include "transport/model/plume_rise.h"
@@ -16,10 +17,6 @@ std::string number(std::size_t index) {
     return std::to_string(index + 1);
 }
 
-std::string of_class(Stability stability) {
-    return std::string(" of class ") + static_cast<char>('A' + index(stability));
-}
-
 }  // namespace
 
 void check_run_input(const formats::RunInputs& input) {
@@ -28,23 +25,7 @@ void check_run_input(const formats::RunInputs& input) {
 }
 
 void check_wind(std::string_view file, const formats::WindStatistics<float>& wind) {
-    ValueCheck(file).not_negative("AVGSPD", wind.AVGSPD);
-    for (int sector = 0; sector < NUM_DIRECTIONS; ++sector) {
-        const std::string_view label = formats::DIRECTION_LABELS[sector];
-        const std::string toward = " toward " + std::string(label.substr(label.find_first_not_of(' ')));
-        ValueCheck(file, toward).not_negative("DIRFRQ", wind.DIRFRQ[sector]);
-        for (const Stability stability : STABILITY_CLASSES) {
-            const ValueCheck check(file, of_class(stability) + toward);
-            const float frequency = wind.STBFRQ[index(stability)][sector];
-            check.not_negative("STBFRQ", frequency);
-            const auto check_speed = [&](std::string_view item, float speed) {
-                check.not_negative(item, speed);
-                check.require(speed > 0 || frequency == 0, item, speed, "be above 0 in a class that occurs");
-            };
-            check_speed("HARSPD", wind.HARSPD[index(stability)][sector]);
-            check_speed("ARISPD", wind.ARISPD[index(stability)][sector]);
-        }
-    }
+    formats::refuse_bad_wind(file, wind);
 }
 
 void check_temperature_gradients(const Run& run) {

@@ -1,13 +1,11 @@
 // A STAR file. HORVIK writes a wind file that TRAVEX accepts, or stops on purpose and writes none.
 #include <array>
-#include <cmath>
-#include <numeric>
 
+#include "formats/wind_rules.h"
 #include "platform/memory_console.h"
 #include "tests/fuzz/batch_programs.h"
 #include "tests/fuzz/damage.h"
 #include "tests/fuzz/promise.h"
-#include "transport/input/checks.h"
 #include "windconv/converter.h"
 
 void fuzz::try_input(Choices& choices) {
@@ -25,8 +23,6 @@ void fuzz::try_input(Choices& choices) {
         return;
     }
     const formats::WindStatistics<float> wind = formats::read_wind_file("SITE.WND");
-    transport::check_wind("SITE.WND", wind);
-    constexpr double ROUNDING = formats::NUM_DIRECTIONS * 0.0001;
-    promise(std::abs(std::accumulate(wind.DIRFRQ.begin(), wind.DIRFRQ.end(), 0.0) - 1) < ROUNDING,
-            "the wind does not blow all of the time");
+    // The rules that TRAVEX applies, among them that the wind blows all of the time.
+    formats::refuse_bad_wind("SITE.WND", wind);
 }
