@@ -172,6 +172,13 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         {"INPUT.DAT", put(16, 15, "\a"), Program::TRAVEX, "INPUT.DAT, record 16, columns 11-20"},
         {"INPUT.DAT", put(22, 8, "\0"s), Program::TRAVEX,
          "INPUT.DAT, record 22, columns 1-10: \"      1\\x000.\" is not a number"},
+        // What a user may edit by hand: a bell in a comment line would ring when the synopsis is shown, a
+        // prefix of blanks would give hidden reports, and without distances TALMEK would stop only after
+        // TRAVEX had replaced the reports.
+        {"INPUT.DAT", put(11, 4, "\a"), Program::TRAVEX, "INPUT.DAT, record 11, column 4: COMMENTS"},
+        {"INPUT.DAT", put(2, 31, " ."), Program::TRAVEX, "DATASET_FILE is \" .\", but must hold no blank"},
+        {"INPUT.DAT", put(12, 59, "00"), Program::TRAVEX, "NDIST is 0"},
+        {"SYNOP.TMP", put(17, 11, "\x1b"), Program::TALMEK, "SYNOP.TMP, record 17, column 11"},
         // H-3's VALDRIX1 would point to record 126, of another nuclide.
         {"INPUT.DAT", insert(24, 3, "\x1a"), Program::TALMEK, "INPUT.DAT, record 24, columns 1-5"},
         // Between the two logicals, GENETIC_EFFECTS and FACTOR_REPORT.
@@ -184,6 +191,10 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         {"WNDFILES/GREENSBO.WND", insert(18, 1, "\x1a"), Program::TRAVEX,
          "GREENSBO.WND, record 18, columns 1-10"},
         {"REFA.DAT", insert(2, 11, "\x1a"), Program::TRAVEX, "REFA.DAT, record 2, columns 11-20"},
+        // Every class fraction toward NNW is 9.9999: the example's dose would be 3.67E+05 mrem/y.
+        {"WNDFILES/GREENSBO.WND",
+         put(19, 1, "    9.9999    9.9999    9.9999    9.9999    9.9999    9.9999    9.9999"),
+         Program::TRAVEX, "GREENSBO.WND, record 19: the sum of STBFRQ toward NNW is 69.9993"},
         // The title: the number of rings after it would be read as 1. Then the people of N, from ring 1.
         {"POPFILES/MADEUP.POP", insert(1, 10, "\x1a"), Program::TRAVEX, "MADEUP.POP, record 1, columns 1-67",
          "town"},
