@@ -206,6 +206,9 @@ TEST(InputFile, AreaSourcesAndWhatTheScreensGiveAsTyped) {
     ASSERT_EQ(lines.size(), 47U);
     EXPECT_EQ(lines[0], "Mar  4, 2025   9:07 am        Dec 26, 2026   1:05 pm");
     EXPECT_EQ(lines[1], "Mill 2 east                   ab.");
+    EXPECT_EQ(lines[2], "WNDFILES\\ABCDEFGH.WND");
+    EXPECT_EQ(lines[6], "Building 7                                        ");
+    EXPECT_EQ(lines[7], "ABC DEF                     NC          27401-1234");
     EXPECT_EQ(lines[10], " Second                                           ");
     // A distance after an empty one is written, but not counted.
     EXPECT_EQ(lines[11], "         1         1         1         0         1        02");
@@ -217,10 +220,19 @@ TEST(InputFile, AreaSourcesAndWhatTheScreensGiveAsTyped) {
     EXPECT_EQ(lines[18], "        0. 2.500e+03        7.        0.");
     EXPECT_EQ(lines[21], "U-234              D       0.3 2.000e-01 9.500e-01   5.48e-5");
     EXPECT_EQ(lines[22], "     1.e-3       2.5");
+    // The scavenging of every nuclide comes from the precipitation of 110 cm/y.
     EXPECT_EQ(lines[23], " 1.100e-05    0.0018 0.000e+00 ");
+    EXPECT_EQ(lines[24], "     01234     02234        03         1        09");
+    EXPECT_EQ(lines[27], " 1.100e-05    0.0018 0.000e+00 ");
+    EXPECT_EQ(lines[31], " 1.100e-05    0.0018 0.000e+00 ");
     EXPECT_EQ(lines[33], "       0.2       0.3       0.5");
+    EXPECT_EQ(lines[34], "       .45       .55        0.");
     EXPECT_EQ(lines[35], "       0.1       0.9        .0");
     EXPECT_EQ(lines[37], "      .102 1.260E-02    .00632");
+    // BA-137M grows in from CS-137, the second in the list.
+    EXPECT_EQ(lines[44], "BA-137M           17       116");
+    EXPECT_EQ(lines[45], "        02        00        00        00        00        00");
+    EXPECT_EQ(lines[46], " 3.209e+06 0.000e+00 0.000e+00 0.000e+00 0.000e+00");
 }
 
 TEST(InputFile, BlankFieldsAndOtherChoices) {
