@@ -51,9 +51,8 @@ void require_no_control_byte(const records::Place& place, std::size_t first_colu
     const auto control = std::ranges::find_if(text, platform::is_control_byte);
     if (control != text.end()) {
         const auto column = first_column + static_cast<std::size_t>(control - text.begin());
-        const std::string where =
-            place.file + ", record " + std::to_string(place.record) + ", column " + std::to_string(column);
-        throw BadInput(where, item, platform::without_trailing_blanks(text), "hold no control character");
+        const records::Place at = {.file = place.file, .record = place.record, .first_column = column};
+        throw BadInput(at.text(), item, platform::without_trailing_blanks(text), "hold no control character");
     }
 }
 
