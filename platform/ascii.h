@@ -22,9 +22,9 @@ constexpr bool is_control(char c) {
     return static_cast<unsigned char>(c) < ' ' || c == '\x7f';
 }
 
-/// A byte that must not reach a report or a screen raw: a control of ASCII, DEL, or one of 80h to 9Fh.
-/// Terminals and printers act on those too, as the 8-bit controls, and the screens cannot type them, so
-/// a file that holds one was not written by this system.
+/// A byte that must not reach a report raw: a control of ASCII, DEL, or one of 80h to 9Fh. Terminals and
+/// printers act on 80h to 9Fh too, as the 8-bit controls, and the screens cannot type them, so a text that
+/// holds one is damaged as surely as one with a bell.
 constexpr bool is_control_byte(char c) {
     constexpr unsigned char FIRST_8_BIT_CONTROL = 0x80;
     constexpr unsigned char AFTER_8_BIT_CONTROLS = 0xA0;
