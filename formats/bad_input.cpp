@@ -23,14 +23,6 @@ std::string describe(std::string_view file, std::string_view item, std::string_v
     return platform::printable(text);
 }
 
-/// As a dataset's texts are judged, so that whatever KESTA refuses in a dataset is refused here too.
-bool is_control_byte(char c) {
-    constexpr unsigned char FIRST_8_BIT_CONTROL = 0x80;
-    constexpr unsigned char AFTER_8_BIT_CONTROLS = 0xA0;
-    const auto code = static_cast<unsigned char>(c);
-    return platform::is_control(c) || (code >= FIRST_8_BIT_CONTROL && code < AFTER_8_BIT_CONTROLS);
-}
-
 }  // namespace
 
 std::string number_text(double value) {
@@ -56,12 +48,11 @@ void require_within(std::string_view file, std::string_view item, int value, int
 
 void require_no_control_byte(const records::Place& place, std::size_t first_column, std::string_view item,
                              std::string_view text) {
-    const auto control = std::ranges::find_if(text, is_control_byte);
+    const auto control = std::ranges::find_if(text, platform::is_control_byte);
     if (control != text.end()) {
         const auto column = first_column + static_cast<std::size_t>(control - text.begin());
-        const std::string where =
-            place.file + ", record " + std::to_string(place.record) + ", column " + std::to_string(column);
-        throw BadInput(where, item, platform::without_trailing_blanks(text), "hold no control character");
+        const records::Place at = {.file = place.file, .record = place.record, .first_column = column};
+        throw BadInput(at.text(), item, platform::without_trailing_blanks(text), "hold no control character");
     }
 }
 

@@ -3,9 +3,9 @@
 // TRAVEX and TALMEK name their reports by different rules, and on purpose: TRAVEX puts the report word
 // behind DATASET_FILE as it stands, relative to the root; TALMEK goes through \KESTAPC\OUTPUT\, keeps no
 // more than nine characters up to the first dot, and supplies a dot where there is none among them. For a
-// DATASET_FILE such as "plant." both give OUTPUT\plant.GEN and \KESTAPC\OUTPUT\plant.SUM. INPUT.DAT's
-// reader refuses a name without its dot or with a blank, but the rules still part ways for a prefix of more
-// than eight characters or with a second dot. Do not merge them.
+// DATASET_FILE such as "plant." both give OUTPUT\plant.GEN and \KESTAPC\OUTPUT\plant.SUM. The rules agree on
+// every name that INPUT.DAT's reader lets through, a prefix of 1 to 8 letters, digits, _ or - and its dot;
+// they part ways only for names that DOS could not use, which the reader refuses.
 #pragma once
 
 #include <string>

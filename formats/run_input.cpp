@@ -9,6 +9,7 @@
 
 #include "formats/bad_input.h"
 #include "formats/run_input_layout.h"
+#include "platform/paths.h"
 #include "records/reader.h"
 
 namespace formats {
@@ -85,6 +86,12 @@ void require_report_base_name(std::string_view DATASET_FILE) {
     // a hidden .SYN, or for "a b." the reports of the dataset a.
     if (DATASET_FILE.find(' ') != std::string_view::npos) {
         throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE, "hold no blank");
+    }
+    // Only a prefix that DOS could name gets one name by both programs' rules: TALMEK cuts a longer one to
+    // eight and ends it at a second dot, which TRAVEX keeps, and so would write another dataset's reports.
+    if (!platform::is_dos_stem(DATASET_FILE.substr(0, DATASET_FILE.size() - 1))) {
+        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE,
+                       "be a prefix of 1 to 8 letters, digits, _ or -, and its dot");
     }
 }
 

@@ -139,8 +139,8 @@ struct RunInput {
 };
 
 /// Reads INPUT.DAT. Throws records::Failure, or BadInput for a RUN_TYPE, count or link out of range, for a
-/// text that holds a control character, and for a DATASET_FILE that is no prefix and dot, holds a blank or
-/// would lead out of OUTPUT. Whether the physics makes sense is not judged here.
+/// text that holds a control character, and for a DATASET_FILE that is not a prefix that DOS could name and
+/// its dot. Whether the physics makes sense is not judged here.
 RunInput read_run_input(ReadFor program);
 /// Reads `text`, whose records end with LF, as if it were INPUT.DAT.
 RunInput read_run_input(ReadFor program, std::string text);

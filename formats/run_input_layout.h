@@ -136,10 +136,13 @@ inline constexpr Field DISTANCES_FIELDS[] = {distance(1),  distance(11), distanc
                                              distance(41), distance(51), distance(61), distance(71)};
 inline constexpr Record DISTANCES_REC{"DISTANCES_REC", DISTANCES_FIELDS};
 
-/// The lid height as typed, read with I5; the temperature in kelvin.
+/// The annual ambient temperature in kelvin.
+inline constexpr Field TEMPERATURE_FIELD = real("TEMPERATURE", 11);
+
+/// The lid height as typed, read with I5; the temperature.
 inline constexpr Field WEATHER_FIELDS[] = {
     {"LID_HEIGHT", 1, 10, true, Edit::integer, {5}, {5}},
-    real("TEMPERATURE", 11),
+    TEMPERATURE_FIELD,
     real("PRECIPITATION", 21),
 };
 inline constexpr Record WEATHER_REC{"WEATHER_REC", WEATHER_FIELDS};

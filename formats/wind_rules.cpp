@@ -148,13 +148,7 @@ records::Place wind_place(std::string_view name, const BadWindValue& bad) {
 
 void refuse_bad_wind(std::string_view name, const WindStatistics<float>& wind) {
     if (const std::optional<BadWindValue> bad = first_bad_wind_value(wind)) {
-        const records::Place place = wind_place(name, *bad);
-        std::string where = std::string(name) + ", record " + std::to_string(place.record);
-        if (place.first_column != 0) {
-            where +=
-                ", columns " + std::to_string(place.first_column) + "-" + std::to_string(place.last_column);
-        }
-        throw BadInput(where, wind_item_name(*bad), bad->value, bad->rule);
+        throw BadInput(wind_place(name, *bad).text(), wind_item_name(*bad), bad->value, bad->rule);
     }
 }
 

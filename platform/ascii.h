@@ -22,6 +22,16 @@ constexpr bool is_control(char c) {
     return static_cast<unsigned char>(c) < ' ' || c == '\x7f';
 }
 
+/// A byte that must not reach a report raw: a control of ASCII, DEL, or one of 80h to 9Fh. Terminals and
+/// printers act on 80h to 9Fh too, as the 8-bit controls, and the screens cannot type them, so a text that
+/// holds one is damaged as surely as one with a bell.
+constexpr bool is_control_byte(char c) {
+    constexpr unsigned char FIRST_8_BIT_CONTROL = 0x80;
+    constexpr unsigned char AFTER_8_BIT_CONTROLS = 0xA0;
+    const auto code = static_cast<unsigned char>(c);
+    return is_control(c) || (code >= FIRST_8_BIT_CONTROL && code < AFTER_8_BIT_CONTROLS);
+}
+
 constexpr std::string_view without_trailing_blanks(std::string_view text) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }

@@ -34,14 +34,8 @@ std::string describe(FailureKind kind, const Place& place, std::string_view deta
     if (place.unit != 0) {
         text += " on unit " + std::to_string(place.unit);
     }
-    if (!place.file.empty()) {
-        text += ", file " + place.file;
-    }
-    if (place.record != 0) {
-        text += ", record " + std::to_string(place.record);
-    }
-    if (place.first_column != 0) {
-        text += ", columns " + std::to_string(place.first_column) + "-" + std::to_string(place.last_column);
+    if (const std::string where = place.text(); !where.empty()) {
+        text.append(place.file.empty() ? ", " : ", file ").append(where);
     }
     return platform::printable(text.append(": ").append(detail));
 }
@@ -50,6 +44,20 @@ std::string describe(FailureKind kind, const Place& place, std::string_view deta
 
 Place Place::columns(std::size_t skipped, std::size_t width) const {
     return {unit, file, record, skipped + 1, skipped + width};
+}
+
+std::string Place::text() const {
+    std::string text = file;
+    const auto add = [&](const std::string& part) { text.append(text.empty() ? "" : ", ").append(part); };
+    if (record != 0) {
+        add("record " + std::to_string(record));
+    }
+    if (first_column != 0 && last_column == 0) {
+        add("column " + std::to_string(first_column));
+    } else if (first_column != 0) {
+        add("columns " + std::to_string(first_column) + "-" + std::to_string(last_column));
+    }
+    return text;
 }
 
 Failure::Failure(FailureKind kind, const Place& place, std::string_view detail)

@@ -21,6 +21,10 @@ struct Place {
 
     /// This place, narrowed to the `width` columns that follow the first `skipped`.
     Place columns(std::size_t skipped, std::size_t width) const;
+
+    /// As messages name it, leaving out what is none: "INPUT.DAT, record 2, columns 31-42". A first column
+    /// without a last is a single one, such as the byte at fault in a text: "INPUT.DAT, record 2, column 31".
+    std::string text() const;
 };
 
 /// A failed open, read or write. Its text is one harmless line with the kind, the place and the detail.

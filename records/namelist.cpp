@@ -111,6 +111,12 @@ private:
 
     void assign(const InputItem& item, std::string_view value, std::size_t start) const {
         if (const auto* text = std::get_if<std::span<char>>(&item)) {
+            // A text goes into the reports as it stands, where a control byte would act on the terminal
+            // or the printer: it is damage, as it is in a number.
+            if (std::ranges::any_of(value, platform::is_control_byte)) {
+                throw Failure(FailureKind::conversion, place_from(start),
+                              in_group("\"" + std::string(value) + "\" holds a control character"));
+            }
             value = value.substr(0, text->size());
         } else if (text_[next_ - 1] == '\'' || text_[next_ - 1] == '"') {
             refuse(start, "is a text, not a number");

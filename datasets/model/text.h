@@ -16,16 +16,6 @@ constexpr bool is_white_space(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-/// A byte that a terminal or a printer acts on: the controls of ASCII, DEL, and the 8-bit controls 80h to
-/// 9Fh.
-constexpr bool is_control_byte(char c) {
-    constexpr unsigned char FIRST_PRINTABLE = ' ';
-    constexpr unsigned char DEL = 0x7F;
-    constexpr unsigned char AFTER_8_BIT_CONTROLS = 0xA0;
-    const auto code = static_cast<unsigned char>(c);
-    return code < FIRST_PRINTABLE || (code >= DEL && code < AFTER_8_BIT_CONTROLS);
-}
-
 /// `text` filled up to `width` with blanks. A longer text stays whole.
 std::string left_justified(std::string_view text, std::size_t width);
 std::string right_justified(std::string_view text, std::size_t width);

@@ -53,7 +53,8 @@ std::string kelvin(const MeteorologicalData& weather) {
     if (weather.temperature.trimmed().size() < 2) {
         text << KELVIN_AT_0_CELSIUS;
     } else {
-        text << std::fixed << std::setprecision(3) << weather.temperature.number() + KELVIN_AT_0_CELSIUS;
+        text << std::fixed << std::setprecision(KELVIN_DECIMALS)
+             << weather.temperature.number() + KELVIN_AT_0_CELSIUS;
     }
     return text.str();
 }
@@ -260,7 +261,7 @@ std::vector<formats::BadRunValue> typed_reals(const Dataset& dataset) {
 }  // namespace
 
 std::optional<formats::BadRunValue> first_value_that_does_not_fit(const Dataset& dataset) {
-    const layout::Field& field = layout::WEATHER_FIELDS[1];
+    const layout::Field& field = layout::TEMPERATURE_FIELD;
     const int width = field.last - field.first + 1;
     if (std::ssize(kelvin(dataset.weather)) > width) {
         return formats::BadRunValue{.item = formats::RunItem::TEMPERATURE,

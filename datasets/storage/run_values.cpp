@@ -104,12 +104,7 @@ BadField field_of(const formats::BadRunValue& bad, std::string_view nuclide) {
 }
 
 std::string wind_place_text(const formats::BadWindValue& bad) {
-    const records::Place place = formats::wind_place("", bad);
-    std::string text = "record " + std::to_string(place.record);
-    if (place.first_column != 0) {
-        text += ", columns " + std::to_string(place.first_column) + "-" + std::to_string(place.last_column);
-    }
-    return text + ",";
+    return formats::wind_place("", bad).text() + ",";
 }
 
 std::string wind_item_text(const formats::BadWindValue& bad) {

@@ -26,7 +26,7 @@ inline constexpr formats::PageHeaderForm PAGE_HEADER_FORM = {
 class Report {
 public:
     /// Leaves a notice in `messages` when the first nine characters of DATASET_FILE hold no dot: its prefix
-    /// is longer than eight.
+    /// is longer than eight, which INPUT.DAT's reader already refuses.
     Report(const ReportKind& kind, const formats::RunTexts& texts, ErrorFile& messages);
 
     template <typename... Items>

@@ -28,7 +28,7 @@ std::string every_record() {
         file += record_line(record, values) + "\r\n";
     };
     put(DATES_REC, {filled('d', 30), filled('r', 25)});
-    put(NAMES_REC, {"Sixteen letters!", "abcdefghijk."});
+    put(NAMES_REC, {"Sixteen letters!", "abcd_fg-."});
     put(WIND_FILE_REC, {filled('w', 40)});
     put(POP_FILE_REC, {filled('p', 40)});
     put(FACILITY_REC, {filled('f', 50)});
@@ -78,7 +78,7 @@ TEST(RunInputRecords, EveryValueComesBackToBothPrograms) {
         EXPECT_EQ(texts.DATASET_DATE, filled('d', travex ? 25 : 24));
         EXPECT_EQ(texts.RUN_DATE, filled('r', travex ? 25 : 24));
         EXPECT_EQ(texts.DATASET_NAME, "Sixteen letters!");
-        EXPECT_EQ(texts.DATASET_FILE, "abcdefghijk.");
+        EXPECT_EQ(texts.DATASET_FILE, "abcd_fg-.");
         EXPECT_EQ(texts.WIND_FILE, filled('w', 40));
         EXPECT_EQ(texts.POP_FILE, filled('p', 40));
         EXPECT_EQ(texts.FACILITY, filled('f', 50));

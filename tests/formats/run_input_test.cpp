@@ -73,6 +73,10 @@ TEST_F(RunInputFile, CountsLinksAndTheReportNameAreChecked) {
         {"  a.\r", "    .\r", "DATASET_FILE is \"  .\""},
         {"  a.\r", "   a.\r", "DATASET_FILE is \" a.\""},
         {"  a.\r", "  a b.\r", "DATASET_FILE is \"a b.\""},
+        // TRAVEX would write a.b.GEN and TALMEK the a.SUM of the dataset a; TALMEK would cut the long prefix
+        // to abcdefgh, and TRAVEX keep it whole.
+        {"  a.\r", "  a.b.\r", "DATASET_FILE is \"a.b.\", but must be a prefix of 1 to 8 letters"},
+        {"  a.\r", "  abcdefghij.\r", "DATASET_FILE is \"abcdefghij.\""},
         {"         1         1         0", "         2         1         0", "RUN_TYPE is 2"},
         {"        13\r", "        21\r", "bad input in INPUT.DAT: NDIST is 21, but must be 0 to 20"},
         {"\n         3\r", "\n         7\r", "NSRC is 7"},

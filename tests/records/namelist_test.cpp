@@ -64,6 +64,12 @@ TEST_F(Namelist, MistakesAreNamed) {
         // A carriage return that does not end a line is damage, not a blank between two values.
         {"&POOL TG=1.5\r2 &END", "\"1.5\\x0D2\" is not a number"},
         {"&POOL TG=1\x1a,2 &END", "\"1\\x1A\" is not a number"},
+        // A text goes into the reports as it stands, where a control byte would act on the terminal.
+        {"&POOL NAME='GON\a\x1b[2JS' &END",
+         "conversion failure on unit 5, file DEFAULT.DAT, record 1, columns 12-22: in group POOL, "
+         "\"GON\\x07\\x1B[2JS\" holds a control character"},
+        {"&POOL NAME=2*a\x9b &END", "columns 12-15: in group POOL, \"a\\x9B\" holds a control character"},
+        {"&POOL NAME=\"ab\tc\" &END", "\"ab\\x09c\" holds a control character"},
     };
     for (const auto& c : cases) {
         EXPECT_THAT([&] { read(c.first); }, ThrowsMessage<Failure>(HasSubstr(c.second)));

@@ -186,6 +186,8 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         // The second TG of METE, and PLOC of INPUT.
         {"DEFAULT.DAT", insert(3, 19, "\x1a"), Program::TRAVEX, "DEFAULT.DAT, record 3, columns 16-22"},
         {"DEFAULT.DAT", put(10, 30, "\a"), Program::TALMEK, "DEFAULT.DAT, record 10, columns 29-32"},
+        // ORGN, the organ's name that heads the summary's columns.
+        {"DEFAULT.DAT", put(11, 28, "\a"), Program::TALMEK, "DEFAULT.DAT, record 11, columns 25-31"},
         // DIRFRQ toward NNW, and STBFRQ of class A toward N.
         {"WNDFILES/GREENSBO.WND", put(3, 9, "\a"), Program::TRAVEX, "GREENSBO.WND, record 3, columns 7-12"},
         {"WNDFILES/GREENSBO.WND", insert(18, 1, "\x1a"), Program::TRAVEX,

@@ -251,24 +251,23 @@ TEST(Talmek, AReportThatCannotBeWrittenIsToldAfterTheWarningsBeforeIt) {
     EXPECT_EQ(site.root.read("RUNINFO"), "-1\r\n");
 }
 
-// A DATASET_FILE without its dot, or with a blank, is refused as bad input (formats).
-TEST(Talmek, EndsAReportNameAtTheEighthCharacter) {
-    const struct {
-        std::string DATASET_FILE, stem, shown;
-    } cases[] = {{"abcdefgh.", "abcdefgh", ""}, {"abcdefghijk.", "abcdefgh", "abcd"}};
-    for (const auto& c : cases) {
-        const Site site;
-        std::string input = site.root.read(INPUT);
-        site.root.write(INPUT, input.replace(input.find("a.\r"), 2, c.DATASET_FILE));
-        std::string notices;
-        for (const std::string word : {"FACTOR", "SUMMARY", "SYNOPSIS"}) {
-            notices += "\nThe " + word + " Report file name may be nonstandard.\n" +
-                       "It can be found under file name:  \\KESTAPC\\OUTPUT\\" + c.shown + "\n";
-        }
-        EXPECT_EQ(site.result("ERROR.FIL"), c.shown.empty() ? "" : notices);
-        EXPECT_THAT(site.root.names("OUTPUT"),
-                    ElementsAre("a.FAC", c.stem + ".FAC", c.stem + ".SUM", c.stem + ".SYN"));
-    }
+void give_prefix(const Site& site, const std::string& DATASET_FILE) {
+    std::string input = site.root.read(INPUT);
+    site.root.write(INPUT, input.replace(input.find("a.\r"), 2, DATASET_FILE));
+}
+
+// TALMEK's rule would cut a longer prefix to eight characters and so write the reports of another dataset
+// than TRAVEX's; INPUT.DAT's reader refuses it before any report is touched.
+TEST(Talmek, TakesAPrefixOfEightCharactersAndRefusesALongerOne) {
+    const Site eight;
+    give_prefix(eight, "abcdefgh.");
+    EXPECT_EQ(eight.result("ERROR.FIL"), "");
+    EXPECT_THAT(eight.root.names("OUTPUT"),
+                ElementsAre("a.FAC", "abcdefgh.FAC", "abcdefgh.SUM", "abcdefgh.SYN"));
+
+    const Site eleven;
+    give_prefix(eleven, "abcdefghijk.");
+    eleven.expect_refusal("bad input in INPUT.DAT: DATASET_FILE is \"abcdefghijk.\"");
 }
 
 TEST(Talmek, TheShortestFrontPageEndsWithTheBoxWhichKeepsClearOfTextAboveIt) {
