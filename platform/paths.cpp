@@ -44,19 +44,14 @@ std::vector<std::string> names_in(const fs::path& directory, std::error_code& er
     return names;
 }
 
-/// The last name of the current directory, such as DATASETS, for a box that tells what could not be listed.
-std::string current_directory_name() {
-    const std::string path = current_directory();
-    return path.empty() ? "\\" : path.substr(path.rfind('\\') + 1);
-}
-
 /// The names in the current directory. A search that a signal interrupted is made again from the start;
 /// any other failure throws, since a directory that cannot be read is not an empty one.
 std::vector<std::string> names_here() {
     while (true) {
         std::error_code error;
         std::vector<std::string> names;
-        if (const std::optional<int> fault = FileFault::error_for(FileStep::list, current_directory_name())) {
+        if (const std::optional<int> fault =
+                FileFault::error_for(FileStep::list, current_directory_place().name)) {
             error.assign(*fault, std::generic_category());
         } else {
             names = names_in(".", error);
@@ -65,7 +60,7 @@ std::vector<std::string> names_here() {
             return names;
         }
         if (error != std::errc::interrupted) {
-            throw FileError(FileStep::list, current_directory_name(), error.value());
+            throw FileError(FileStep::list, current_directory_place().name, error.value());
         }
     }
 }
@@ -139,6 +134,18 @@ std::string current_directory() {
     std::string text = below == "." ? std::string() : below.string();
     std::ranges::replace(text, '/', '\\');
     return text;
+}
+
+DirectoryPlace current_directory_place() {
+    std::string path = current_directory();
+    if (path.empty()) {
+        return {.parent = {}, .name = "\\"};
+    }
+    const std::size_t slash = path.rfind('\\');
+    if (slash == std::string::npos) {
+        return {.parent = {}, .name = std::move(path)};
+    }
+    return {.parent = path.substr(0, slash), .name = path.substr(slash + 1)};
 }
 
 void change_directory(std::string_view dos_path) {

@@ -27,6 +27,14 @@ void start_in(const std::string& host_directory);
 /// Empty at the drive's top, and when it cannot be had.
 std::string current_directory();
 
+/// The current directory cut at its last backslash, such as KESTAPC and DATASETS: the name that tells
+/// what could not be listed, and where it lies. At the drive's top the name is \ and it lies nowhere.
+struct DirectoryPlace {
+    std::string parent;  ///< as `current_directory` spells it
+    std::string name;
+};
+DirectoryPlace current_directory_place();
+
 /// Throws FileError.
 void change_directory(std::string_view dos_path);
 

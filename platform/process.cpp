@@ -217,17 +217,4 @@ std::optional<int> run_job(std::vector<std::string> arguments) {
     });
 }
 
-void end_with_starter() {
-    const pid_t starter = ::getppid();
-    // Not for a job of a shell with job control, whose commands may outlive it on purpose, nor for one that
-    // ignores hangups, as nohup asks.
-    if (::getpgid(starter) != ::getpgrp() || ignores_hangups()) {
-        return;
-    }
-    ::prctl(PR_SET_PDEATHSIG, SIGHUP);
-    if (::getppid() != starter) {
-        ::raise(SIGHUP);  // it has gone already
-    }
-}
-
 }  // namespace platform

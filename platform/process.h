@@ -23,16 +23,12 @@ enum class ChildResult { not_started, failed, succeeded };
 /// One that does not take all of its input has failed.
 ///
 /// A child started here ends when this process does, however this one ends: it gets a hangup, or is
-/// killed if it ignores hangups.
+/// killed if it ignores hangups. A program that the child becomes by exec keeps that bond.
 ChildResult run_child(const Child& child);
 
 /// Runs `arguments` in the same way, but as a job of its own, with the terminal (tty::run_job), as the
 /// user's shell runs a command. Gives the status with which it ended, as waitpid tells it; nothing when it
 /// could not be started.
 std::optional<int> run_job(std::vector<std::string> arguments);
-
-/// Makes this program end with a hangup when the program that started it ends, if that one belongs to
-/// this program's job: a command interpreter that started it for a program that has died.
-void end_with_starter();
 
 }  // namespace platform

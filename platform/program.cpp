@@ -8,14 +8,12 @@
 
 #include "platform/ascii.h"
 #include "platform/files.h"
-#include "platform/process.h"
 
 namespace platform {
 
 int run_program(std::string_view name, const std::function<int()>& body) {
     // A file that outgrows the user's limit is a failed write like any other, not the end of the process.
     std::signal(SIGXFSZ, SIG_IGN);
-    end_with_starter();  // a program that kestarun started through an interpreter, when kestarun is killed
     remove_leftovers();  // of a run that was killed
     try {
         return body();

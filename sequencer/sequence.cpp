@@ -47,8 +47,13 @@ void pause_with(const std::string& message, std::ostream& messages) {
 
 /// Tells whether a signal ended the program, which the user is told: a program that was killed may not
 /// have done what the status that it left says. How else it ended is not looked at.
+///
+/// The interpreter becomes the program, for each command is one program and its word. So the program leads
+/// its job and is the child that ends when kestarun does, and no shell is left to report its end over its
+/// picture. One that is missing is reported by the interpreter, which then ends as before.
 bool start(const std::string& command, std::ostream& messages) {
-    const std::optional<platform::CommandEnd> end = platform::run_command(toolkit::console(), command);
+    const std::optional<platform::CommandEnd> end =
+        platform::run_command(toolkit::console(), "exec " + command);
     const std::string program = platform::to_upper(command.substr(0, command.find(' ')));
     if (!end) {
         throw Fatal("Error executing " + program + "...program terminated.");

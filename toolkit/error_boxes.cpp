@@ -49,12 +49,14 @@ std::string directory_to_show() {
 
 /// A directory that cannot be listed is the current one, and lies in the one above it.
 std::string directory_to_show(platform::FileStep step) {
-    std::string directory = directory_to_show();
-    if (step == platform::FileStep::list) {
-        const std::size_t slash = directory.rfind('\\');
-        directory.resize(slash == std::string::npos ? 0 : slash);
+    if (step != platform::FileStep::list) {
+        return directory_to_show();
     }
-    return directory;
+    try {
+        return platform::current_directory_place().parent;
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
 }
 
 Key show_failure(const Failure& failure, std::string_view name, WaitingKeys waiting_keys,

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/process.h"
 #include "tests/support/pseudo_terminal.h"
 #include "tests/support/scratch_root.h"
 
@@ -131,6 +132,21 @@ TEST(Terminal, APrintJobEndsWithTheProgramThatStartedItHoweverThatEnds) {
     EXPECT_TRUE(terminal.wait_until([&] { return has_ended(lp); }));
     directory.write("go", "");
     EXPECT_EQ(terminal.exit_status(), 0);
+}
+
+// As a script or cron runs it: a shell without job control leaves it in its own job and ends first.
+TEST(Terminal, AProgramThatAShellLeftInTheBackgroundRunsToTheEndAfterTheShell) {
+    const test_support::ScratchRoot directory;
+    EXPECT_EQ(run_child({.arguments = {"sh", "-c", R"("$0" pid=started wait=go say=finished >output &
+                                                      while ! test -s started; do sleep 0.01; done)",
+                                       PROBE}}),
+              ChildResult::succeeded);
+    const pid_t probe = std::stoi(directory.read("started"));
+    directory.write("go", "");
+    for (int tries = 0; tries < 1000 && !has_ended(probe); ++tries) {
+        ::usleep(10'000);
+    }
+    EXPECT_EQ(directory.read("output"), "finished");
 }
 
 TEST(Terminal, CtrlZInAChildStopsTheProgramWithItAndFgContinuesBoth) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -51,6 +52,12 @@ void take_step(Console& console, const std::string& step, const std::string& tex
         std::fputs(text.c_str(), stdout);
     } else if (step == "pid") {
         std::ofstream(text) << ::getpid() << '\n';
+    } else if (step == "wait") {
+        while (!std::filesystem::exists(text)) {
+            ::usleep(10'000);  // not the console's delay, which would need a terminal
+        }
+    } else if (step == "corner") {
+        console.cursor = {SCREEN_ROWS - 1, SCREEN_COLUMNS - 1};
     } else if (step == "run") {
         run_command(console, text);
     } else if (step == "print") {

@@ -229,9 +229,9 @@ TEST_F(Sequence, SaysWhichSignalEndedAProgramAndGoesOnAfterAKey) {
           {"KESTA CREATE", "status -1; option 6"}},
          "KESTA was ended by signal 9 (Killed).",
          0},
-        {"the interpreter, while KESTA lives on",
+        {"KESTA, while a program that it started lives on",
          {INTRO,
-          {"KESTA MODIFY", "status 0; echo $$ >KESTA.pid; kill -KILL $PPID; sleep 10; status 1"},
+          {"KESTA MODIFY", "status 0; (sleep 10; status 1) & echo $! >left.pid; kill -KILL $$"},
           {"KESTA MODIFY", "status -1"}},
          "KESTA was ended by signal 9 (Killed).",
          0},
@@ -256,9 +256,9 @@ TEST_F(Sequence, SaysWhichSignalEndedAProgramAndGoesOnAfterAKey) {
         console.press(key::ESC);
         EXPECT_EQ(run(), test.exit_status);
         EXPECT_EQ(messages, test.message + "  Press any key to continue...\n");
-        if (root.has("KESTA.pid")) {
-            const pid_t kesta = written_process("KESTA.pid");
-            EXPECT_TRUE(comes_true([&] { return has_ended(kesta); }));
+        if (root.has("left.pid")) {
+            const pid_t left = written_process("left.pid");
+            EXPECT_TRUE(comes_true([&] { return has_ended(left); }));
         }
     }
 }
@@ -274,6 +274,13 @@ TEST_F(Sequence, NamesTheProgramThatCouldNotBeStarted) {
         EXPECT_EQ(messages, "Error executing " + name + "...program terminated.");
         EXPECT_EQ(root.has("RUNINFO"), name != "KESTA");
     }
+}
+
+TEST_F(Sequence, LeavesAMissingProgramToTheInterpreterAndGoesOn) {
+    const StandIns root(Steps{{"KESTA MODIFY", "status -1"}});
+    std::filesystem::remove("intro");
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(messages, "");
 }
 
 TEST_F(Sequence, StartsNothingWithoutMemoryOrComspec) {
@@ -333,11 +340,12 @@ TEST(Kestarun, PassesASignalOnToTheProgramThatItWaitsForWhateverItsGroup) {
     }
 }
 
-/// A KESTA of the real terminal layer, which writes its process id into KESTA.pid, and the id of the
-/// interpreter that started it into interpreter.pid.
+/// A program of the real terminal layer, which writes its process id into KESTA.pid.
+const std::string PROBE = KESTA_BINARY_DIR "/tests/terminal_probe pid=KESTA.pid ";
+
+/// A KESTA that is that program.
 std::string real_kesta(const std::string& steps) {
-    return "echo $PPID >interpreter.pid; exec " KESTA_BINARY_DIR "/tests/terminal_probe pid=KESTA.pid " +
-           steps;
+    return "exec " + PROBE + steps;
 }
 
 TEST(Kestarun, KilledItselfLeavesNoProgramRunningAndTheTerminalRestored) {
@@ -350,27 +358,28 @@ TEST(Kestarun, KilledItselfLeavesNoProgramRunningAndTheTerminalRestored) {
                                            program_path("kestarun")}});
     ASSERT_TRUE(terminal.shows("KESTA"));
     const pid_t kesta = written_process("KESTA.pid");
-    const pid_t interpreter = written_process("interpreter.pid");
     ::kill(written_process("kestarun.pid"), SIGKILL);
     ASSERT_TRUE(terminal.shows("kestarun ended with " + std::to_string(killed_by(SIGKILL))));
-    EXPECT_TRUE(terminal.wait_until([&] { return has_ended(kesta) && has_ended(interpreter); }));
+    EXPECT_TRUE(terminal.wait_until([&] { return has_ended(kesta); }));
     root.write("go", "");
     EXPECT_EQ(terminal.exit_status(), 0);
     EXPECT_TRUE(terminal.is_restored());
 }
 
 TEST(Kestarun, TellsOfAKillUnderWhatTheProgramLeftAndItsPrinterEndsToo) {
-    const StandIns root({INTRO,
-                         {"KESTA MODIFY", "status 0; option 4; " + real_kesta("fill=KESTA show print=page")},
-                         {"KESTA PRINT", "status -1; option 6"}});
+    const StandIns root(
+        {INTRO,
+         {"KESTA MODIFY", "status 0; option 4; " + real_kesta("fill=KESTA corner show print=page")},
+         {"KESTA PRINT", "status -1; option 6"}});
     root.write_script("lp", "echo $$ >lp.pid; exec sleep 60");
     PseudoTerminal terminal({.program = program_path("kestarun")});
     const pid_t lp = written_process("lp.pid");
     ::kill(written_process("KESTA.pid"), SIGKILL);
     ASSERT_TRUE(terminal.shows("KESTA was ended by signal 9 (Killed).  Press any key to continue..."));
     EXPECT_TRUE(terminal.wait_until([&] { return has_ended(lp); }));
-    // Its picture stays, moved up by the line.
-    EXPECT_THAT(terminal.screen().row(23), testing::EndsWith("..╝"));
+    // Its picture stays, moved up by the line and untouched, though it left the cursor in the last cell.
+    EXPECT_EQ(terminal.screen().row(22), std::string(platform::SCREEN_COLUMNS, '.'));
+    EXPECT_EQ(terminal.screen().row(23), std::string(platform::SCREEN_COLUMNS - 1, '.') + "╝");
     EXPECT_THAT(terminal.screen().row(24), testing::StartsWith("KESTA was ended"));
     EXPECT_EQ(terminal.screen().attribute({24, 0}), std::nullopt);
     EXPECT_EQ(terminal.screen().cursor_shape(), platform::CursorShape::block);
@@ -379,12 +388,14 @@ TEST(Kestarun, TellsOfAKillUnderWhatTheProgramLeftAndItsPrinterEndsToo) {
     EXPECT_TRUE(terminal.is_restored());
 }
 
-TEST(Kestarun, EndsTheProgramWhenTheInterpreterIsKilled) {
-    const StandIns root({INTRO, {"KESTA MODIFY", "status -1; " + real_kesta("fill=KESTA key")}});
+TEST(Kestarun, EndsTheRestOfTheJobWhenItsLeaderIsKilled) {
+    // The stand-in leads the job and waits for the program that draws.
+    const StandIns root(
+        {INTRO, {"KESTA MODIFY", "status -1; echo $$ >leader.pid; " + PROBE + "fill=KESTA key"}});
     PseudoTerminal terminal({.program = program_path("kestarun")});
     ASSERT_TRUE(terminal.shows("KESTA"));
     const pid_t kesta = written_process("KESTA.pid");
-    ::kill(written_process("interpreter.pid"), SIGKILL);
+    ::kill(written_process("leader.pid"), SIGKILL);
     ASSERT_TRUE(terminal.shows("KESTA was ended by signal 9 (Killed).  Press any key to continue..."));
     EXPECT_TRUE(terminal.wait_until([&] { return has_ended(kesta); }));
     terminal.press(key::ENTER);
