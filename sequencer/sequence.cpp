@@ -32,7 +32,7 @@ void require_memory(std::uint32_t free_memory) {
     if (free_memory < REQUIRED_MEMORY_BYTES) {
         throw Fatal("Insufficient memory available -- system terminated.\n[Available = " +
                     std::to_string(free_memory + OWN_MEMORY_BYTES) + " bytes, Required = " +
-                    std::to_string(REQUIRED_MEMORY_BYTES + OWN_MEMORY_BYTES) + " bytes]\n");
+                    std::to_string(REQUIRED_MEMORY_BYTES + OWN_MEMORY_BYTES) + " bytes]");
     }
 }
 
@@ -146,7 +146,8 @@ int run_suite(std::uint32_t free_memory, std::ostream& messages) {
         return exit_status;
     } catch (const Fatal& fatal) {
         toolkit::console().release();
-        messages << fatal.what() << std::flush;
+        // Whole lines, so that what the shell prints next begins below them.
+        messages << fatal.what() << '\n' << std::flush;
         return EXIT_FAILURE;
     }
 }

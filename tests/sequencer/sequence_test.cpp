@@ -40,6 +40,8 @@ const Step TALMEK{"TALMEK [-1]", "status ' 1'"};
 const Step QUIT_AFTER_RUN{"KESTA EXECUTE", "status -1; option 6"};
 
 constexpr const char* UNREADABLE = "Error reading RUNINFO...program terminated.";
+/// As kestarun prints it: one whole line, so that the shell's prompt comes below it.
+const std::string UNREADABLE_LINE = std::string(UNREADABLE) + "\n";
 const std::string UNFINISHED = "TALMEK did not finish; see ERROR.FIL.  Press any key to continue...";
 
 /// A root directory whose programs play `steps`. It fails the test unless just those were started.
@@ -141,21 +143,21 @@ TEST_F(Sequence, AKestaThatDiesDoesNotRerunTheOldCase) {
     const StandIns root({INTRO, EXECUTE, DEFAULT, TRAVEX, TALMEK, {"KESTA EXECUTE", "exit 1"}});
     closes_box_on("RUNINFO");
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(messages, UNREADABLE);
+    EXPECT_EQ(messages, UNREADABLE_LINE);
 }
 
 TEST_F(Sequence, AStatusThatCannotBeRemovedIsNotBelieved) {
     const StandIns root({{"intro", "status 1"}, {"KESTA MODIFY [1]", ""}});
     const FileFault fault(FileStep::remove);
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(messages, UNREADABLE);
+    EXPECT_EQ(messages, UNREADABLE_LINE);
 }
 
 TEST_F(Sequence, AWaitingKeyClosesTheBoxAndAFatalExitLeavesTheFile) {
     const StandIns root({INTRO, {"KESTA MODIFY", "status ''"}});
     console.typed_ahead = {key::ENTER};
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(messages, UNREADABLE);
+    EXPECT_EQ(messages, UNREADABLE_LINE);
     EXPECT_TRUE(console.typed_ahead.empty());
     EXPECT_TRUE(root.has("RUNINFO"));
 }
@@ -271,7 +273,7 @@ TEST_F(Sequence, NamesTheProgramThatCouldNotBeStarted) {
         steps.back().does = "rm interpreter; " + steps.back().does;
         const StandIns root(steps);
         EXPECT_EQ(run(), 1);
-        EXPECT_EQ(messages, "Error executing " + name + "...program terminated.");
+        EXPECT_EQ(messages, "Error executing " + name + "...program terminated.\n");
         EXPECT_EQ(root.has("RUNINFO"), name != "KESTA");
     }
 }
@@ -292,7 +294,7 @@ TEST_F(Sequence, StartsNothingWithoutMemoryOrComspec) {
 
     const ScopedVariable unset("COMSPEC", nullptr);
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(messages, "Error executing INTRO...program terminated.");
+    EXPECT_EQ(messages, "Error executing INTRO...program terminated.\n");
 }
 
 TEST(Kestarun, KeepsWhatAFailedProgramSaidOnTheScreen) {
@@ -407,7 +409,7 @@ TEST(Kestarun, SaysWhyItEndsWithoutATerminalToo) {
     const StandIns root({INTRO, {"KESTA MODIFY", ""}});
     EXPECT_EQ(platform::run_child({.arguments = {"sh", "-c", "\"$0\" >output", program_path("kestarun")}}),
               platform::ChildResult::failed);
-    EXPECT_EQ(root.read("output"), UNREADABLE);
+    EXPECT_EQ(root.read("output"), UNREADABLE_LINE);
 }
 
 }  // namespace
