@@ -16,9 +16,13 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
     ((EUID == 0)) || as_root=(sudo)
-    echo "Installing ${missing[*]}" >&2
-    if ! { "${as_root[@]}" apt-get update -qq &&
-        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
+    echo "Installing ${missing[*]}. This takes a minute or more..." >&2
+    # Its hundreds of lines are shown only if it fails. sudo still asks for the password, on the terminal.
+    local output
+    if ! output=$({ "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}"; } 2>&1 </dev/null); then
+        echo "$output" >&2
         echo "Please install these packages and try again: ${missing[*]}" >&2
         return 1
     fi
