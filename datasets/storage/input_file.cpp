@@ -19,6 +19,19 @@
 #include "platform/files.h"
 
 namespace datasets {
+
+// Here, not in the header, so that a change to the layout rebuilds only what writes INPUT.DAT. Constant, so
+// that it is set before any code runs.
+constexpr double KELVIN_ROOM = [] {
+    const formats::run_input::Field& field = formats::run_input::TEMPERATURE_FIELD;
+    const int width = field.last - field.first + 1;
+    double room = 1;
+    for (int digit = 0; digit < width - 1 - KELVIN_DECIMALS; ++digit) {
+        room *= 10;
+    }
+    return room;
+}();
+
 namespace {
 
 using formats::run_input::record_line;
