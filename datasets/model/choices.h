@@ -2,8 +2,8 @@
 // screen shows for it, and the value that the dataset holds. The code is the row's place in its table, and a
 // screen offers the rows in that order.
 //
-// A new option is a new row, and nothing else: the screen offers it, and the file stores it and reads it
-// back. Append it, so that the files already written keep their codes.
+// A new option is a new row, with its enumerator, and nothing more: the screen offers it, and the file stores
+// it and reads it back. Append both, so that the files already written keep their codes.
 #pragma once
 
 #include <array>
