@@ -79,6 +79,10 @@ field_descriptor unsigned_field(std::string& text, int row, int column, int widt
     return validated({&text, row, column, FieldType::unsigned_integer, width, next}, std::move(validator));
 }
 
+field_descriptor choice_field(Choice choice, int row, int column, FieldLinks next, FieldHook after_hook) {
+    return hooked({std::move(choice), row, column, FieldType::choice, 0, next}, std::move(after_hook));
+}
+
 field_descriptor option_field(option_table& table, int row, int column, FieldLinks next,
                               FieldHook before_hook, FieldHook after_hook) {
     return hooked(

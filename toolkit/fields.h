@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
         : texts_(texts.begin(), texts.end()),
           get_([&value] { return static_cast<int>(value); }),
           set_([&value](int index) { value = static_cast<Value>(index); }) {}
+    /// For a value that counts otherwise: `get` gives the index of its text, and `set` takes one.
+    Choice(Table<std::string_view> texts, std::function<int()> get, std::function<void(int)> set)
+        : texts_(texts.begin(), texts.end()), get_(std::move(get)), set_(std::move(set)) {}
 
     /// Empty for a value that has no text.
     std::string_view text() const;
@@ -123,11 +127,12 @@ field_descriptor unsigned_field(std::string& text, int row, int column, int widt
 field_descriptor option_field(option_table& table, int row, int column, FieldLinks next,
                               FieldHook before_hook = {}, FieldHook after_hook = {});
 
+field_descriptor choice_field(Choice choice, int row, int column, FieldLinks next, FieldHook after_hook = {});
+
 template <typename Value>
 field_descriptor choice_field(Value& value, Table<std::string_view> texts, int row, int column,
                               FieldLinks next, FieldHook after_hook = {}) {
-    return {Choice(value, texts), row, column, FieldType::choice, 0, next, DisplayState::shown, {},
-            std::move(after_hook)};
+    return choice_field(Choice(value, texts), row, column, next, std::move(after_hook));
 }
 
 }  // namespace toolkit

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datasets/model/chains.h"
+#include "datasets/model/choices.h"
 #include "datasets/storage/dataset_words.h"
 #include "platform/ascii.h"
 #include "platform/files.h"
@@ -23,19 +24,12 @@ void read_write_texts(Words& file, Texts& texts) {
     }
 }
 
-template <typename Words, typename Choice>
-void read_write_choice(Words& file, Choice& choice, Choice last) {
-    int index = static_cast<int>(choice);
-    file.integer(index, 0, static_cast<int>(last));
-    choice = static_cast<Choice>(index);
-}
-
-/// Yes is the first choice, 0.
-template <typename Words>
-void read_write_answer(Words& file, bool& yes) {
-    int index = yes ? 0 : 1;
-    file.integer(index, 0, 1);
-    yes = index == 0;
+/// As its code: its place in its table.
+template <typename Words, typename Value, std::size_t COUNT>
+void read_write_choice(Words& file, Value& value, const ChoiceTable<Value, COUNT>& choices) {
+    int code = choices.code_of(value);
+    file.integer(code, 0, choices.last_code());
+    value = choices.value_of(code);
 }
 
 template <typename Words>
@@ -55,12 +49,12 @@ void read_write_fields(Words& file, FacilityInformation& facility, DateText& dat
 
 template <typename Words>
 void read_write_fields(Words& file, RunInformation& run) {
-    read_write_choice(file, run.type, RunType::population);
+    read_write_choice(file, run.type, RUN_TYPES);
     read_write_texts(file, run.distances);
-    read_write_answer(file, run.genetic_effects);
-    read_write_answer(file, run.factor_report);
-    read_write_answer(file, run.concentration_report);
-    read_write_answer(file, run.chi_q_report);
+    read_write_choice(file, run.genetic_effects, ANSWERS);
+    read_write_choice(file, run.factor_report, ANSWERS);
+    read_write_choice(file, run.concentration_report, ANSWERS);
+    read_write_choice(file, run.chi_q_report, ANSWERS);
     file.file_stem(run.population_file);
     file.end_group();
 }
@@ -76,13 +70,11 @@ void read_write_fields(Words& file, MeteorologicalData& weather) {
 
 template <typename Words>
 void read_write_fields(Words& file, SourceData& sources) {
-    read_write_choice(file, sources.type, SourceType::area);
-    int count_index = sources.count - 1;
-    file.integer(count_index, 0, MAX_SOURCES - 1);
-    sources.count = count_index + 1;
+    read_write_choice(file, sources.type, SOURCE_TYPES);
+    read_write_choice(file, sources.count, SOURCE_COUNTS);
     read_write_texts(file, sources.height);
     read_write_texts(file, sources.diameter_or_area);
-    read_write_choice(file, sources.plume_rise, PlumeRiseType::zero);
+    read_write_choice(file, sources.plume_rise, PLUME_RISE_TYPES);
     file.end_group();
 
     if (sources.rise_is_per_source()) {
@@ -95,7 +87,7 @@ void read_write_fields(Words& file, SourceData& sources) {
 
 template <typename Words>
 void read_write_fields(Words& file, AgriculturalData& agriculture) {
-    read_write_choice(file, agriculture.food_source, FoodSource::entered);
+    read_write_choice(file, agriculture.food_source, FOOD_SOURCES);
     FoodFractions unused;
     FoodFractions& fractions =
         agriculture.food_source == FoodSource::entered ? agriculture.entered_fractions : unused;
@@ -113,18 +105,18 @@ void read_write_fields(Words& file, AgriculturalData& agriculture) {
 template <typename Words>
 void read_write_nuclide(Words& file, nuclide_record& nuclide, int list_length) {
     file.name(nuclide.nucname);
-    read_write_choice(file, nuclide.clearance_class, ClearanceClass::none);
+    read_write_choice(file, nuclide.clearance_class, CLEARANCE_CLASSES);
     for (int* item : catalogue_integers(nuclide)) {
         file.integer(*item);
     }
-    read_write_choice(file, nuclide.size, ParticleSize::coarse);
+    read_write_choice(file, nuclide.size, PARTICLE_SIZES);
     file.real(nuclide.gi_inh);
     file.real(nuclide.gi_ing);
     file.text(nuclide.sc);
     file.text(nuclide.vd);
     file.real(nuclide.vg);
     file.integer(nuclide.index);
-    read_write_choice(file, nuclide.chaininfo, ChainRole::CHAIN_TAIL);
+    read_write_choice(file, nuclide.chaininfo, CHAIN_ROLES);
     file.integer(nuclide.nuc_type);
     for (int& link : nuclide.i) {
         file.integer(link, NO_LINK, list_length);

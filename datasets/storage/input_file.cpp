@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datasets/model/catalogue.h"
+#include "datasets/model/choices.h"
 #include "datasets/storage/directories.h"
 #include "datasets/storage/file_names.h"
 #include "formats/bad_input.h"
@@ -19,6 +20,19 @@
 #include "platform/files.h"
 
 namespace datasets {
+
+// Here, not in the header, so that a change to the layout rebuilds only what writes INPUT.DAT. Constant, so
+// that it is set before any code runs.
+constexpr double KELVIN_ROOM = [] {
+    const formats::run_input::Field& field = formats::run_input::TEMPERATURE_FIELD;
+    const int width = field.last - field.first + 1;
+    double room = 1;
+    for (int digit = 0; digit < width - 1 - KELVIN_DECIMALS; ++digit) {
+        room *= 10;
+    }
+    return room;
+}();
+
 namespace {
 
 using formats::run_input::record_line;
@@ -175,8 +189,8 @@ void write_nuclide(std::ostream& out, const nuclide_record& nuclide, int source_
     put(out, layout::NUCLIDE_DATA_REC,
         {nuclide.nucname.padded(),
          std::string(1, CLASS_LETTERS.at(static_cast<std::size_t>(nuclide.clearance_class))),
-         size_text(nuclide.size), exponent_form(gi_inh_for_run(nuclide)), exponent_form(nuclide.gi_ing),
-         as_typed(nuclide.surface_decay)});
+         PARTICLE_SIZES.label_of(nuclide.size), exponent_form(gi_inh_for_run(nuclide)),
+         exponent_form(nuclide.gi_ing), as_typed(nuclide.surface_decay)});
     std::vector<std::string> rates;
     rates.reserve(source_count);
     for (int source = 0; source < source_count; ++source) {

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "datasets/model/dataset.h"
-#include "formats/run_input_layout.h"
 #include "formats/run_input_rules.h"
 
 namespace datasets {
@@ -23,15 +22,7 @@ inline constexpr int KELVIN_DECIMALS = 3;
 
 /// The kelvin must have room in the temperature's columns: the digits before the point are what the point
 /// and the decimals leave of them, so 1e6 is too large for 10 columns.
-inline constexpr double KELVIN_ROOM = [] {
-    const formats::run_input::Field& field = formats::run_input::TEMPERATURE_FIELD;
-    const int width = field.last - field.first + 1;
-    double room = 1;
-    for (int digit = 0; digit < width - 1 - KELVIN_DECIMALS; ++digit) {
-        room *= 10;
-    }
-    return room;
-}();
+extern const double KELVIN_ROOM;
 
 /// The first value that the user typed and that does not fit INPUT.DAT. The temperature must have room in its
 /// columns as kelvin; every other value is written as it was typed, in columns wide enough for any text of

@@ -3,15 +3,17 @@
 #include <sstream>
 
 #include "datasets/model/catalogue.h"
+#include "datasets/model/choices.h"
 
 namespace datasets {
 namespace {
 
 constexpr std::size_t KEY_WIDTH = 16;
 
-template <typename Choice>
-std::string index_and_word(Choice choice, std::string_view word) {
-    return std::to_string(static_cast<int>(choice)) + " (" + std::string(word) + ")";
+/// The code, as the dataset file holds it, and the label.
+template <typename Value, std::size_t COUNT>
+std::string code_and_label(Value value, const ChoiceTable<Value, COUNT>& choices) {
+    return std::to_string(choices.code_of(value)) + " (" + std::string(choices.label_of(value)) + ")";
 }
 
 void write_block(std::ostream& out, const nuclide_record& nuclide, int number) {
@@ -20,7 +22,7 @@ void write_block(std::ostream& out, const nuclide_record& nuclide, int number) {
     };
     line("Nuclide number", number);
     line("nucname", nuclide.nucname.trimmed());
-    line("class", index_and_word(nuclide.clearance_class, class_word(nuclide.clearance_class)));
+    line("class", code_and_label(nuclide.clearance_class, CLEARANCE_CLASSES));
     line("element", nuclide.element);
     line("nuc_record_num", nuclide.nuc_record_num);
     line("bit_flag", nuclide.bit_flag);
@@ -29,14 +31,14 @@ void write_block(std::ostream& out, const nuclide_record& nuclide, int number) {
     line("valdrix2", nuclide.valdrix2);
     line("num_records", nuclide.num_records);
     line("num_inh_factors", nuclide.num_inh_factors);
-    line("size", index_and_word(nuclide.size, size_text(nuclide.size)));
+    line("size", code_and_label(nuclide.size, PARTICLE_SIZES));
     line("gi_inh", exponent_form(nuclide.gi_inh));
     line("gi_ing", exponent_form(nuclide.gi_ing));
     line("sc", nuclide.sc.trimmed());
     line("vd", nuclide.vd.trimmed());
     line("vg", exponent_form(nuclide.vg));
     line("index (0-" + std::to_string(CATALOGUE_SIZE - 1) + ")", nuclide.index);
-    line("chaininfo", CHAIN_ROLE_NAMES.at(static_cast<int>(nuclide.chaininfo)));
+    line("chaininfo", CHAIN_ROLES.label_of(nuclide.chaininfo));
     line("nuc_type", nuclide.nuc_type);
     for (int parent = 0; parent < MAX_PARENTS; ++parent) {
         line("i" + std::to_string(parent + 1), nuclide.i[parent]);

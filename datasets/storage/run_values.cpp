@@ -94,8 +94,33 @@ std::string fault_of(const formats::BadRunValue& bad) {
         case RunItem::NDIST: return "are all blank, but one is needed.";
         case RunItem::RADON_RUN: return std::string("must be RN-222 alone in a radon run.");
         case RunItem::TEMPERATURE: return temperature_fault(bad);
-        default: return "is " + formats::number_text(bad.value) + ", but must " + std::string(bad.rule) + ".";
+        case RunItem::DIST:
+        case RunItem::LID_HEIGHT:
+        case RunItem::PRECIPITATION:
+        case RunItem::HEIGHT:
+        case RunItem::DIAMETER:
+        case RunItem::SOURCE_AREA:
+        case RunItem::EXIT_VELOCITY:
+        case RunItem::HEAT_RELEASE:
+        case RunItem::FIXED_RISE:
+        case RunItem::PARTICLE_SIZE:
+        case RunItem::GI_INH:
+        case RunItem::GI_ING:
+        case RunItem::SURFACE_DECAY:
+        case RunItem::RELEASE_RATE:
+        case RunItem::SC:
+        case RunItem::VD:
+        case RunItem::VG:
+        case RunItem::F:
+        case RunItem::FRAC_HOME:
+        case RunItem::FRAC_AREA:
+        case RunItem::FRAC_IMPORTED:
+        case RunItem::BEEF_DENSITY:
+        case RunItem::MILK_DENSITY:
+        case RunItem::VEG_FRACTION:
+            return "is " + formats::number_text(bad.value) + ", but must " + std::string(bad.rule) + ".";
     }
+    return {};
 }
 
 BadField field_of(const formats::BadRunValue& bad, std::string_view nuclide) {

@@ -2,7 +2,9 @@
 #include <array>
 #include <filesystem>
 
+#include "datasets/model/choices.h"
 #include "datasets/screens/entry/screens.h"
+#include "datasets/storage/dataset_file.h"
 #include "platform/file_error.h"
 #include "platform/paths.h"
 #include "tests/datasets/entry_fixture.h"
@@ -485,6 +487,39 @@ TEST_F(EntryForm, AgricultureLinks) {
                                {10, 5, {7, 4, 9, 8, 11}},
                                {11, 9, {8, 12, 11, 11, 12}},
                                {13, 9, {12, 1, 13, 13, 0}}});
+}
+
+// ---- Every choice field
+
+/// Space steps through the rows of the field's table, and through no more: each shows its label, gives the
+/// dataset its value, and comes back from the dataset file as it went in.
+TEST_F(EntryForm, EveryChoiceOffersTheRowsOfItsTableAndNoMore) {
+    const auto expect_rows = [this](const std::function<platform::Key()>& screen, int number, auto& value,
+                                    const auto& choices, int row, int column) {
+        const int first = choices.code_of(value);
+        for (int step = 1; step <= choices.count(); ++step) {
+            const int code = (first + step) % choices.count();
+            const std::string label(choices.row(code).label);
+            console.press(SPACE, sees(ShowsAt(row, column, {label})), [this, &value, &choices, code, label] {
+                EXPECT_EQ(choices.code_of(value), code) << label;
+                const Dataset stored = parse_dataset(dataset_text(dataset));
+                EXPECT_EQ(dataset_text(stored), dataset_text(dataset)) << label;
+            });
+        }
+        console.press(ESC);
+        field = number;
+        EXPECT_EQ(screen(), ESC);
+        EXPECT_EQ(choices.code_of(value), first);
+    };
+    expect_rows(run, 1, dataset.run.type, RUN_TYPES, 7, 49);
+    expect_rows(run, 22, dataset.run.genetic_effects, ANSWERS, 11, 49);
+    expect_rows(run, 23, dataset.run.factor_report, ANSWERS, 13, 49);
+    expect_rows(run, 24, dataset.run.concentration_report, ANSWERS, 15, 49);
+    expect_rows(run, 25, dataset.run.chi_q_report, ANSWERS, 17, 49);
+    expect_rows(source, 1, dataset.sources.type, SOURCE_TYPES, 6, 21);
+    expect_rows(source, 2, dataset.sources.count, SOURCE_COUNTS, 6, 70);
+    expect_rows(source, 15, dataset.sources.plume_rise, PLUME_RISE_TYPES, 17, 18);
+    expect_rows(agriculture, 1, dataset.agriculture.food_source, FOOD_SOURCES, 7, 29);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The files of the dataset manager, without any screen.
 #include <gmock/gmock.h>
 
+#include "datasets/model/choices.h"
 #include "datasets/storage/dataset_file.h"
 #include "datasets/storage/directories.h"
 #include "datasets/storage/input_file.h"
@@ -175,6 +176,61 @@ TEST(DatasetFile, ADamagedFileIsRefused) {
     for (std::size_t length = 0; length < good.size() - 1; ++length) {
         EXPECT_THROW(parse_dataset(good.substr(0, length)), DatasetFormatError) << length;
     }
+}
+
+/// Every code of the choice's table is stored on its line of the full dataset, and read back; the code after
+/// the last is refused.
+template <typename Value, std::size_t COUNT, typename Field>
+void expect_every_code_kept(const ChoiceTable<Value, COUNT>& choices, int line, Field field) {
+    for (int code = 0; code < choices.count(); ++code) {
+        Dataset dataset = full_dataset();
+        field(dataset) = choices.value_of(code);
+        const std::string text = dataset_text(dataset);
+        EXPECT_EQ(lines_of(text).at(line - 1), std::to_string(code)) << "line " << line;
+        Dataset read = parse_dataset(text);
+        EXPECT_EQ(field(read), choices.value_of(code)) << "line " << line << ", code " << code;
+        EXPECT_THROW(parse_dataset(with_line(text, line, std::to_string(choices.count()))),
+                     DatasetFormatError)
+            << "line " << line;
+    }
+}
+
+TEST(DatasetFile, EveryChoiceIsKeptByItsCode) {
+    expect_every_code_kept(
+        RUN_TYPES, 15, [](Dataset & dataset) -> auto& { return dataset.run.type; });
+    expect_every_code_kept(
+        ANSWERS, 36, [](Dataset & dataset) -> auto& { return dataset.run.genetic_effects; });
+    expect_every_code_kept(
+        ANSWERS, 37, [](Dataset & dataset) -> auto& { return dataset.run.factor_report; });
+    expect_every_code_kept(
+        ANSWERS, 38, [](Dataset & dataset) -> auto& { return dataset.run.concentration_report; });
+    expect_every_code_kept(
+        ANSWERS, 39, [](Dataset & dataset) -> auto& { return dataset.run.chi_q_report; });
+    expect_every_code_kept(
+        SOURCE_TYPES, 47, [](Dataset & dataset) -> auto& { return dataset.sources.type; });
+    expect_every_code_kept(
+        SOURCE_COUNTS, 48, [](Dataset & dataset) -> auto& { return dataset.sources.count; });
+    expect_every_code_kept(
+        PLUME_RISE_TYPES, 61, [](Dataset & dataset) -> auto& { return dataset.sources.plume_rise; });
+    expect_every_code_kept(
+        FOOD_SOURCES, 70, [](Dataset & dataset) -> auto& { return dataset.agriculture.food_source; });
+    expect_every_code_kept(
+        CLEARANCE_CLASSES, 86,
+        [](Dataset & dataset) -> auto& { return dataset.nuclides[0].clearance_class; });
+    expect_every_code_kept(
+        PARTICLE_SIZES, 95, [](Dataset & dataset) -> auto& { return dataset.nuclides[0].size; });
+}
+
+/// Roles come with the chains, not from a screen.
+TEST(DatasetFile, EveryRoleInTheListIsKept) {
+    Dataset dataset = full_dataset();
+    samples::add_chain_of(dataset, "TH-232");
+    for (int code = 0; code < CHAIN_ROLES.count(); ++code) {
+        EXPECT_TRUE(std::ranges::any_of(dataset.nuclides, [code](const nuclide_record& nuclide) {
+            return nuclide.chaininfo == CHAIN_ROLES.value_of(code);
+        })) << CHAIN_ROLES.row(code).label;
+    }
+    EXPECT_EQ(parse_dataset(dataset_text(dataset)), dataset);
 }
 
 TEST(DatasetFile, AControlCharacterInATextIsDamage) {

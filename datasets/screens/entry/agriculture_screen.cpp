@@ -20,9 +20,6 @@ enum Field {
     VEGETABLE_LAND,
 };
 
-constexpr std::array<std::string_view, 6> FOOD_SOURCES = {"Urban   ", "Rural   ", "Local   ",
-                                                          "Regional", "Imported", "Entered "};
-
 constexpr std::array<int, FOODS> FOOD_COLUMNS = {45, 56, 66};
 constexpr std::array<int, FOOD_ORIGINS> ORIGIN_ROWS = {9, 11, 13};
 
@@ -116,8 +113,7 @@ toolkit::Key agriculture_screen(AgriculturalData& agriculture, int& field) {
     FoodFractions defaults;
     const auto layout = [&](const toolkit::FieldHook& lay_out_again) {
         Form form{.texts = fixed_texts()};
-        form.fields = {
-            toolkit::choice_field(agriculture.food_source, FOOD_SOURCES, 7, 29, {}, lay_out_again)};
+        form.fields = {choice_field(agriculture.food_source, FOOD_SOURCES, 7, 29, {}, lay_out_again)};
         show_agri_defaults(form, agriculture, defaults);
         form.fields.push_back(real_field(agriculture.beef_density, 17, 41));
         form.fields.push_back(real_field(agriculture.milk_density, 19, 41));

@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
+#include "datasets/model/choices.h"
 #include "datasets/model/field_text.h"
 #include "toolkit/fields.h"
 #include "toolkit/keyboard.h"
@@ -50,6 +52,17 @@ toolkit::Key run_changing_form(const FormLayout& layout, int& field);
 template <std::size_t WIDTH>
 toolkit::field_descriptor text_field(FieldText<WIDTH>& text, int row, int column, toolkit::FieldLinks next) {
     return toolkit::text_field(text.buffer(), row, column, WIDTH, next);
+}
+
+/// Offers the labels of `choices` in the order of their codes. `choices` must outlive the field.
+template <typename Value, std::size_t COUNT>
+toolkit::field_descriptor choice_field(Value& value, const ChoiceTable<Value, COUNT>& choices, int row,
+                                       int column, toolkit::FieldLinks next,
+                                       toolkit::FieldHook after_hook = {}) {
+    toolkit::Choice choice(
+        choices.labels(), [&value, &choices] { return choices.code_of(value); },
+        [&value, &choices](int code) { value = choices.value_of(code); });
+    return toolkit::choice_field(std::move(choice), row, column, next, std::move(after_hook));
 }
 
 template <std::size_t WIDTH>

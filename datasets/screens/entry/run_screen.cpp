@@ -49,7 +49,7 @@ void add_questions(Form& form, RunInformation& run) {
     int row = run.type == RunType::individual ? 15 : 11;
     const auto ask = [&](int column, std::string_view question, bool& answer) {
         form.texts.push_back({row, column, question});
-        form.fields.push_back(toolkit::choice_field(answer, {"No ", "Yes"}, row, ANSWER_COLUMN, {}));
+        form.fields.push_back(choice_field(answer, ANSWERS, row, ANSWER_COLUMN, {}));
         row += 2;
     };
     ask(22, "Generate genetic effects?", run.genetic_effects);
@@ -97,8 +97,7 @@ toolkit::Key run_screen(RunInformation& run, const Root& root, int& field) {
     const auto layout = [&](const toolkit::FieldHook& lay_out_again) {
         Form form;
         form.texts = {screen_title(32, "RUN INFORMATION"), {7, 38, "Run type:"}};
-        form.fields = {toolkit::choice_field(run.type, {"Individual", "Population"}, 7, ANSWER_COLUMN, {},
-                                             lay_out_again)};
+        form.fields = {choice_field(run.type, RUN_TYPES, 7, ANSWER_COLUMN, {}, lay_out_again)};
         add_distances(form, run.distances);
         add_questions(form, run);
         form.fields.push_back(toolkit::list_field(run.population_file.buffer(), 9, ANSWER_COLUMN, {},

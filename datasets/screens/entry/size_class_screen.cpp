@@ -27,26 +27,26 @@ constexpr int class_field(int slot) {
     return size_field(slot) + 1;
 }
 
-/// `texts` has one for each value of the enumeration.
-template <typename Value>
-option_table make_options(std::span<const std::string_view> texts, const std::vector<Value>& offered,
+/// The options of `choices` in the order of their codes, those that the nuclide may take enabled.
+template <typename Value, std::size_t COUNT>
+option_table make_options(const ChoiceTable<Value, COUNT>& choices, const std::vector<Value>& offered,
                           Value current) {
-    option_table table{.current = static_cast<int>(current)};
-    for (const std::string_view text : texts) {
-        table.options.push_back({text, false});
+    option_table table{.current = choices.code_of(current)};
+    for (const std::string_view label : choices.labels()) {
+        table.options.push_back({label, false});
     }
     for (const Value value : offered) {
-        table.options.at(static_cast<std::size_t>(value)).enabled = true;
+        table.options.at(choices.code_of(value)).enabled = true;
     }
     return table;
 }
 
 option_table prepare_size_options(const nuclide_record& nuclide) {
-    return make_options(SIZE_TEXTS, offered_sizes(nuclide), nuclide.size);
+    return make_options(PARTICLE_SIZES, offered_sizes(nuclide), nuclide.size);
 }
 
 option_table prepare_class_options(const nuclide_record& nuclide) {
-    return make_options(CLASS_WORDS, offered_classes(nuclide), nuclide.clearance_class);
+    return make_options(CLEARANCE_CLASSES, offered_classes(nuclide), nuclide.clearance_class);
 }
 
 /// The form. Its fields point into it, so it stays where it was made.
@@ -92,13 +92,13 @@ private:
     }
 
     void store_size_choice(int slot) {
-        dataset_.nuclides[slot].size = static_cast<ParticleSize>(sizes_[slot].current);
+        dataset_.nuclides[slot].size = PARTICLE_SIZES.value_of(sizes_[slot].current);
     }
 
     /// The class decides which sizes there are, and may change the size.
     void store_class_choice(int slot) {
         nuclide_record& nuclide = dataset_.nuclides[slot];
-        set_clearance_class(nuclide, static_cast<ClearanceClass>(classes_[slot].current),
+        set_clearance_class(nuclide, CLEARANCE_CLASSES.value_of(classes_[slot].current),
                             dataset_.weather.precipitation.number());
         sizes_[slot] = prepare_size_options(nuclide);
         classes_[slot] = prepare_class_options(nuclide);

@@ -24,16 +24,11 @@ enum Field {
     FIRST_PLUME_VALUE,  ///< of source 1, or of category B
 };
 
-constexpr std::array<std::string_view, 2> SOURCE_TYPES = {"Stack", "Area "};
-constexpr std::array<std::string_view, MAX_SOURCES> SOURCE_COUNTS = {" 1 ", " 2 ", " 3 ",
-                                                                     " 4 ", " 5 ", " 6 "};
-constexpr std::array<std::string_view, 4> PLUME_TYPES = {"Buoyant ", "Momentum", "Fixed   ", "Zero    "};
-
 constexpr std::string_view SOURCE_NUMBERS = "123456";
 constexpr std::string_view CATEGORY_LETTERS = "ABCDEFG";
 
 /// The two lines beside the plume rise type, by that type.
-constexpr std::array<std::array<std::string_view, 2>, PLUME_TYPES.size()> INSTRUCTIONS = {{
+constexpr std::array<std::array<std::string_view, 2>, PLUME_RISE_TYPES.count()> INSTRUCTIONS = {{
     {"Enter heat release rate (cal/sec)", "for each source.                 "},
     {"Enter exit velocity (meters/sec) ", "for each source.                 "},
     {"Enter plume rise (meters) for    ", "each Pasquill category.          "},
@@ -152,9 +147,7 @@ void layout_source_screen(Form& form, const SourceData& sources) {
 }  // namespace
 
 toolkit::Key source_screen(SourceData& sources, int& field) {
-    int count_choice = sources.count - 1;  // a choice counts from 0
     const auto layout = [&](const toolkit::FieldHook& lay_out_again) {
-        sources.count = count_choice + 1;
         Form form;
         form.texts = {
             screen_title(34, "SOURCE DATA"),
@@ -166,13 +159,13 @@ toolkit::Key source_screen(SourceData& sources, int& field) {
             {17, 5, "Plume rise:"},
         };
         form.fields = {
-            toolkit::choice_field(sources.type, SOURCE_TYPES, 6, 21, {}, lay_out_again),
-            toolkit::choice_field(count_choice, SOURCE_COUNTS, 6, 70, {}, lay_out_again),
+            choice_field(sources.type, SOURCE_TYPES, 6, 21, {}, lay_out_again),
+            choice_field(sources.count, SOURCE_COUNTS, 6, 70, {}, lay_out_again),
         };
         set_source_type(form, sources.type);
         ch_source(form, sources);
         form.fields.push_back(
-            toolkit::choice_field(sources.plume_rise, PLUME_TYPES, 17, source_column(0), {}, lay_out_again));
+            choice_field(sources.plume_rise, PLUME_RISE_TYPES, 17, source_column(0), {}, lay_out_again));
         set_plume_rise_type(form, sources);
         hide_source_columns(form, sources);
         layout_source_screen(form, sources);
