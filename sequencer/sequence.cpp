@@ -7,6 +7,7 @@
 
 #include "platform/ascii.h"
 #include "platform/commands.h"
+#include "platform/screen.h"
 #include "sequencer/control_files.h"
 #include "toolkit/console.h"
 #include "toolkit/keyboard.h"
@@ -36,11 +37,13 @@ void require_memory(std::uint32_t free_memory) {
     }
 }
 
+constexpr std::string_view PRESS_ANY_KEY = "  Press any key to continue...";
+
 /// Under what the programs have left on the screen. A key typed for the program does not count.
 void pause_with(const std::string& message, std::ostream& messages) {
     toolkit::flush_keyboard();
     toolkit::console().release();
-    messages << message << "  Press any key to continue..." << std::flush;
+    messages << message << PRESS_ANY_KEY << std::flush;
     toolkit::console().read_key_in_place();
     messages << '\n' << std::flush;
 }
@@ -61,9 +64,7 @@ bool start(const std::string& command, std::ostream& messages) {
     if (!end->signal) {
         return false;
     }
-    pause_with(program + " was ended by signal " + std::to_string(*end->signal) + " (" +
-                   platform::signal_name(*end->signal) + ").",
-               messages);
+    pause_with(signal_notice(program, *end->signal), messages);
     return true;
 }
 
@@ -136,6 +137,13 @@ int run_passes(std::ostream& messages) {
 }
 
 }  // namespace
+
+std::string signal_notice(const std::string& program, int signal) {
+    const std::string number = " (signal " + std::to_string(signal) + ").";
+    const std::size_t room =
+        platform::SCREEN_COLUMNS - program.size() - 2 - number.size() - PRESS_ANY_KEY.size();
+    return program + ": " + platform::signal_name(signal).substr(0, room) + number;
+}
 
 int run_suite(std::uint32_t free_memory, std::ostream& messages) {
     try {
