@@ -1,5 +1,6 @@
 #include "sequencer/sequence.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -139,10 +140,13 @@ int run_passes(std::ostream& messages) {
 }  // namespace
 
 std::string signal_notice(const std::string& program, int signal) {
+    constexpr std::string_view SEPARATOR = ": ";
     const std::string number = " (signal " + std::to_string(signal) + ").";
+    // The system's names leave room to spare; the cut keeps the promise for a longer one.
+    const std::size_t fixed = program.size() + SEPARATOR.size() + number.size() + PRESS_ANY_KEY.size();
     const std::size_t room =
-        platform::SCREEN_COLUMNS - program.size() - 2 - number.size() - PRESS_ANY_KEY.size();
-    return program + ": " + platform::signal_name(signal).substr(0, room) + number;
+        platform::SCREEN_COLUMNS - std::min<std::size_t>(fixed, platform::SCREEN_COLUMNS);
+    return program + std::string(SEPARATOR) + platform::signal_name(signal).substr(0, room) + number;
 }
 
 int run_suite(std::uint32_t free_memory, std::ostream& messages) {
