@@ -11,13 +11,6 @@
 #include "platform/process.h"
 
 namespace platform {
-namespace {
-
-/// A shell's status for a command that a signal ended is this and the signal's number.
-constexpr int SIGNAL_STATUS = 128;
-
-}  // namespace
-
 std::string signal_name(int signal) {
     const char* name = ::strsignal(signal);
     return name != nullptr ? name : "unknown";
@@ -39,19 +32,12 @@ std::optional<CommandEnd> run_command(Console& console, std::string_view command
     if (!status) {
         return std::nullopt;
     }
-    // The interpreter may have become the program, or waited for it. So a signal that ended the program
-    // shows as the interpreter's own end, or as its status 128 + n, as every such shell reports it. The
-    // first looks the same as a signal that ended the interpreter alone, but then the program was ended
-    // with the rest of the job. The second looks the same as a program that chose the status, which none
-    // of the suite's programs does.
-    int signal = 0;
-    if (WIFSIGNALED(*status)) {
-        signal = WTERMSIG(*status);
-    } else if (const int exit_status = WEXITSTATUS(*status); exit_status > SIGNAL_STATUS) {
-        signal = exit_status - SIGNAL_STATUS;
-    }
+    // Only the interpreter's own death counts, which is that of a program that it became by exec. An exit
+    // status of 128 + n, which shells give for a program that a signal ended, may as well be one that the
+    // program chose, or that a script passed on from one that it ran.
+    const int signal = WIFSIGNALED(*status) ? WTERMSIG(*status) : 0;
     // The terminal's own keys for these have ended, or were meant to end, this program too.
-    if (signal == 0 || signal >= NSIG || signal == SIGINT || signal == SIGQUIT) {
+    if (signal == 0 || signal == SIGINT || signal == SIGQUIT) {
         return CommandEnd{};
     }
     return CommandEnd{signal};

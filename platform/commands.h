@@ -11,7 +11,8 @@ namespace platform {
 
 /// How a command ended, as far as the interpreter tells.
 struct CommandEnd {
-    /// That ended it; not an interrupt or a quit, which end the program that waits for it as well.
+    /// That ended the interpreter, or the program that it became by exec; not an interrupt or a quit,
+    /// which end the program that waits for it as well.
     std::optional<int> signal;
 };
 
@@ -21,8 +22,8 @@ std::string signal_name(int signal);
 /// Releases the console, hands `command_line` to the interpreter and waits for it to end. Commands are
 /// found in the root directory first, then on PATH.
 ///
-/// Gives nothing when the interpreter could not be started. Of the command's exit status only a report of
-/// a signal is looked at. "cls" needs no interpreter: it clears the screen, and standard output goes on at
+/// Gives nothing when the interpreter could not be started. Of how the command ended only a death by a
+/// signal is looked at. "cls" needs no interpreter: it clears the screen, and standard output goes on at
 /// its top.
 std::optional<CommandEnd> run_command(Console& console, std::string_view command_line);
 

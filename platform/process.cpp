@@ -59,16 +59,21 @@ struct Launch {
 constexpr int CANNOT_EXECUTE = 127;
 
 /// As a program started now would find it.
-bool ignores_hangups() {
-    struct sigaction hangup {};
-    ::sigaction(SIGHUP, nullptr, &hangup);
-    return hangup.sa_handler == SIG_IGN;
+bool is_ignored(int signal) {
+    struct sigaction action {};
+    ::sigaction(signal, nullptr, &action);
+    return action.sa_handler == SIG_IGN;
 }
 
-/// A hangup lets the child give the terminal back before it ends; one that ignores hangups, as it may
-/// have inherited from here, is killed.
+/// A hangup, or else a request to terminate, lets the child give the terminal back before it ends. A child
+/// that ignores both, as it may have inherited from here (nohup ignores hangups), is killed.
 int parent_death_signal() {
-    return ignores_hangups() ? SIGKILL : SIGHUP;
+    for (const int signal : {SIGHUP, SIGTERM}) {
+        if (!is_ignored(signal)) {
+            return signal;
+        }
+    }
+    return SIGKILL;
 }
 
 /// A signal that comes before the exec ends the child as it would end the program, not in this

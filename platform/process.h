@@ -22,8 +22,9 @@ enum class ChildResult { not_started, failed, succeeded };
 /// Runs the child, with `command_search_path` as its PATH, and waits for it to end.
 /// One that does not take all of its input has failed.
 ///
-/// A child started here ends when this process does, however this one ends: it gets a hangup, or is
-/// killed if it ignores hangups. A program that the child becomes by exec keeps that bond.
+/// A child started here ends when this process does, however this one ends: it gets a hangup, or a
+/// request to terminate if it ignores hangups, and is killed if it ignores both. A program that the child
+/// becomes by exec keeps that bond; one that it starts in turn does not, unless it does the same.
 ChildResult run_child(const Child& child);
 
 /// Runs `arguments` in the same way, but as a job of its own, with the terminal (tty::run_job), as the

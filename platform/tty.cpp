@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -33,6 +34,7 @@ struct {
     volatile std::sig_atomic_t signal_put_off = 0;
     volatile std::sig_atomic_t job = 0;  ///< the process group of the job waited for, while there is one
     termios usual_modes{};
+    termios key_modes{};
     std::array<struct sigaction, SIGNALS.size()> usual_actions{};
     std::array<char, MAX_LAST_WORDS> last_words{};
     std::size_t last_words_length = 0;
@@ -64,13 +66,42 @@ private:
     sigset_t usual_mask_{};
 };
 
+bool is_request_to_end(int signal) {
+    return std::find(REQUESTS_TO_END.begin(), REQUESTS_TO_END.end(), signal) != REQUESTS_TO_END.end();
+}
+
+/// A request to end a program that leads its job ends the job, as the terminal's own requests do. What the
+/// program started, such as a print, must not outlive it: the program that waited for the job, and would
+/// have ended the rest of it, may be gone, and the request may be its parent-death signal.
+void end_with(int signal) {
+    if (is_request_to_end(signal) && ::getpgrp() == ::getpid()) {
+        ::kill(0, signal);
+    } else {
+        ::raise(signal);
+    }
+}
+
+/// Runs `change` with the signal that stops a job in the background for changing the terminal held. So the
+/// change is made from the background too, also when the program's job has been orphaned, where the
+/// terminal would refuse it.
+template <typename Change>
+void from_anywhere(const Change& change) {
+    sigset_t stop_for_output;
+    sigemptyset(&stop_for_output);
+    sigaddset(&stop_for_output, SIGTTOU);
+    sigset_t usual_mask;
+    ::sigprocmask(SIG_BLOCK, &stop_for_output, &usual_mask);
+    change();
+    ::sigprocmask(SIG_SETMASK, &usual_mask, nullptr);
+}
+
 void on_signal(int signal) {
     const int interrupted_errno = errno;
     state.disturbed = 1;
     if (signal != SIGCONT && signal != SIGWINCH) {
-        write({state.last_words.data(), state.last_words_length});
+        from_anywhere([] { write({state.last_words.data(), state.last_words_length}); });
         give_back();
-        ::raise(signal);  // takes its usual course when this handler returns
+        end_with(signal);  // takes its usual course when this handler returns
     }
     errno = interrupted_errno;
 }
@@ -141,6 +172,7 @@ void set_key_modes() {
     modes.c_cc[VINTR] = _POSIX_VDISABLE;
     modes.c_cc[VSUSP] = _POSIX_VDISABLE;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    state.key_modes = modes;
 }
 
 bool is_foreground_job() {
@@ -160,16 +192,18 @@ void watch_job(pid_t group) {
     }
 }
 
-/// Makes the process group the terminal's foreground, from the background too, where the terminal would
-/// otherwise stop the program that asks.
+/// Makes the process group the terminal's foreground, from the background too.
 void give_terminal_to(pid_t group) {
-    sigset_t stop_for_output;
-    sigemptyset(&stop_for_output);
-    sigaddset(&stop_for_output, SIGTTOU);
-    sigset_t usual_mask;
-    ::sigprocmask(SIG_BLOCK, &stop_for_output, &usual_mask);
-    ::tcsetpgrp(STDIN_FILENO, group);
-    ::sigprocmask(SIG_SETMASK, &usual_mask, nullptr);
+    from_anywhere([group] { ::tcsetpgrp(STDIN_FILENO, group); });
+}
+
+/// Whether the terminal is still in the modes in which this program reads keys. Once a shell has had it
+/// again, it may have set modes of its own, which are then its to restore.
+bool has_key_modes() {
+    termios now{};
+    return ::tcgetattr(STDIN_FILENO, &now) == 0 && now.c_iflag == state.key_modes.c_iflag &&
+           now.c_lflag == state.key_modes.c_lflag &&
+           std::equal(std::begin(now.c_cc), std::end(now.c_cc), std::begin(state.key_modes.c_cc));
 }
 
 /// Ends any sequence that a program was killed in the middle of.
@@ -264,7 +298,11 @@ void give_back() {
     if (state.taken == 0) {
         return;
     }
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &state.usual_modes);
+    // A shell takes the terminal back when the program that it waited for ends, and that may be before a
+    // signal has reached this one: the program that it waited for was the one that started this.
+    if (is_foreground_job() || has_key_modes()) {
+        from_anywhere([] { ::tcsetattr(STDIN_FILENO, TCSANOW, &state.usual_modes); });
+    }
     restore_signals(SIGNALS, state.usual_actions);
     state.last_words_length = 0;
     state.taken = 0;

@@ -19,7 +19,9 @@ bool is_present();
 WindowSize window_size();
 
 /// Has every key delivered at once and without echo, Ctrl-C and Ctrl-Z too, and sees to it that a signal
-/// gives the terminal back before it ends or stops the process. Keys that are waiting stay.
+/// gives the terminal back before it ends or stops the process, also when a shell has taken the terminal
+/// back in the meantime. A request to end (SIGHUP, SIGINT, SIGQUIT, SIGTERM) that ends a program leading its
+/// own job ends the whole job. Keys that are waiting stay.
 /// Throws ConsoleError when there is no terminal.
 void take();
 

@@ -1,5 +1,6 @@
 #include "sequencer/sequence.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 
 #include "platform/ascii.h"
 #include "platform/commands.h"
+#include "platform/screen.h"
 #include "sequencer/control_files.h"
 #include "toolkit/console.h"
 #include "toolkit/keyboard.h"
@@ -36,11 +38,13 @@ void require_memory(std::uint32_t free_memory) {
     }
 }
 
+constexpr std::string_view PRESS_ANY_KEY = "  Press any key to continue...";
+
 /// Under what the programs have left on the screen. A key typed for the program does not count.
 void pause_with(const std::string& message, std::ostream& messages) {
     toolkit::flush_keyboard();
     toolkit::console().release();
-    messages << message << "  Press any key to continue..." << std::flush;
+    messages << message << PRESS_ANY_KEY << std::flush;
     toolkit::console().read_key_in_place();
     messages << '\n' << std::flush;
 }
@@ -61,9 +65,7 @@ bool start(const std::string& command, std::ostream& messages) {
     if (!end->signal) {
         return false;
     }
-    pause_with(program + " was ended by signal " + std::to_string(*end->signal) + " (" +
-                   platform::signal_name(*end->signal) + ").",
-               messages);
+    pause_with(signal_notice(program, *end->signal), messages);
     return true;
 }
 
@@ -136,6 +138,16 @@ int run_passes(std::ostream& messages) {
 }
 
 }  // namespace
+
+std::string signal_notice(const std::string& program, int signal) {
+    constexpr std::string_view SEPARATOR = ": ";
+    const std::string number = " (signal " + std::to_string(signal) + ").";
+    // The system's names leave room to spare; the cut keeps the promise for a longer one.
+    const std::size_t fixed = program.size() + SEPARATOR.size() + number.size() + PRESS_ANY_KEY.size();
+    const std::size_t room =
+        platform::SCREEN_COLUMNS - std::min<std::size_t>(fixed, platform::SCREEN_COLUMNS);
+    return program + std::string(SEPARATOR) + platform::signal_name(signal).substr(0, room) + number;
+}
 
 int run_suite(std::uint32_t free_memory, std::ostream& messages) {
     try {

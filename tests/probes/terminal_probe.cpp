@@ -1,6 +1,7 @@
 // Uses the real terminal layer as its arguments say, one step each, for the tests on a pseudo-terminal.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,21 @@ using namespace platform;
 
 constexpr Attribute YELLOW_ON_BLUE = 0x1E;
 constexpr Attribute WHITE_ON_RED = 0x4F;
+
+/// Until the file exists, requests to end wait, as they do for a program that a busy system has not yet given
+/// its turn.
+void hold_requests_to_end(const std::string& file) {
+    sigset_t requests;
+    sigemptyset(&requests);
+    for (const int signal : {SIGHUP, SIGTERM}) {
+        sigaddset(&requests, signal);
+    }
+    ::sigprocmask(SIG_BLOCK, &requests, nullptr);
+    while (!std::filesystem::exists(file)) {
+        ::usleep(10'000);
+    }
+    ::sigprocmask(SIG_UNBLOCK, &requests, nullptr);
+}
 
 /// A full screen of dots, with a title at the top and a box's corner in the last cell.
 void fill(Console& console, const std::string& title) {
@@ -56,6 +72,8 @@ void take_step(Console& console, const std::string& step, const std::string& tex
         while (!std::filesystem::exists(text)) {
             ::usleep(10'000);  // not the console's delay, which would need a terminal
         }
+    } else if (step == "hold") {
+        hold_requests_to_end(text);
     } else if (step == "corner") {
         console.cursor = {SCREEN_ROWS - 1, SCREEN_COLUMNS - 1};
     } else if (step == "run") {

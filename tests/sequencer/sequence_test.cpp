@@ -13,6 +13,7 @@
 
 #include "platform/file_error.h"
 #include "platform/process.h"
+#include "platform/screen.h"
 #include "tests/support/environment.h"
 #include "tests/support/pseudo_terminal.h"
 #include "tests/support/scratch_root.h"
@@ -96,6 +97,8 @@ TEST_F(Sequence, GoesWhereTheStatusSays) {
     const std::vector<Case> cases = {
         {"a good run", {INTRO, EXECUTE, DEFAULT, TRAVEX, TALMEK, QUIT_AFTER_RUN}, 0},
         {"exit codes mean nothing", {{"intro", "exit 3"}, {"KESTA MODIFY", "status -1; exit 1"}}, 0},
+        // As a shell gives them for a program that a signal ended; but these chose them.
+        {"nor do those of a signal", {{"intro", "exit 139"}, {"KESTA MODIFY", "status -1; exit 137"}}, 0},
         {"default sends back", {INTRO, EXECUTE, {"default [-1]", "status 0"}, QUIT_AFTER_RUN}, 0},
         {"TRAVEX sends back", {INTRO, EXECUTE, DEFAULT, {"TRAVEX [-1]", "status 0"}, QUIT_AFTER_RUN}, 0},
         {"default stops", {INTRO, EXECUTE, {"default [-1]", ""}}, 1},
@@ -229,26 +232,23 @@ TEST_F(Sequence, SaysWhichSignalEndedAProgramAndGoesOnAfterAKey) {
          {INTRO,
           {"KESTA MODIFY", "status 0; option 1; kill -KILL $$"},
           {"KESTA CREATE", "status -1; option 6"}},
-         "KESTA was ended by signal 9 (Killed).",
+         "KESTA: Killed (signal 9).",
          0},
         {"KESTA, while a program that it started lives on",
          {INTRO,
           {"KESTA MODIFY", "status 0; (sleep 10; status 1) & echo $! >left.pid; kill -KILL $$"},
           {"KESTA MODIFY", "status -1"}},
-         "KESTA was ended by signal 9 (Killed).",
+         "KESTA: Killed (signal 9).",
          0},
-        {"intro",
-         {{"intro", "kill -HUP $$"}, {"KESTA MODIFY", "status -1"}},
-         "INTRO was ended by signal 1 (Hangup).",
-         0},
+        {"intro", {{"intro", "kill -HUP $$"}, {"KESTA MODIFY", "status -1"}}, "INTRO: Hangup (signal 1).", 0},
         {"TRAVEX",
          {INTRO, EXECUTE, DEFAULT, {"TRAVEX [-1]", "kill -TERM $$"}},
-         "TRAVEX was ended by signal 15 (Terminated).",
+         "TRAVEX: Terminated (signal 15).",
          1},
         // Not also told that it did not finish: ERROR.FIL would not say why.
         {"TALMEK",
          {INTRO, EXECUTE, DEFAULT, TRAVEX, {"TALMEK [-1]", "kill -KILL $$"}, QUIT_AFTER_RUN},
-         "TALMEK was ended by signal 9 (Killed).",
+         "TALMEK: Killed (signal 9).",
          0},
     };
     for (const Case& test : cases) {
@@ -261,6 +261,18 @@ TEST_F(Sequence, SaysWhichSignalEndedAProgramAndGoesOnAfterAKey) {
         if (root.has("left.pid")) {
             const pid_t left = written_process("left.pid");
             EXPECT_TRUE(comes_true([&] { return has_ended(left); }));
+        }
+    }
+}
+
+TEST(SignalNotice, FitsOnItsRowWithTheRequestForAKeyWhateverTheSignalAndProgram) {
+    for (const std::string program : {"INTRO", "KESTA", "DEFAULT", "TRAVEX", "TALMEK"}) {
+        for (int signal = 1; signal <= SIGRTMAX; ++signal) {
+            const std::string line =
+                sequencer::signal_notice(program, signal) + "  Press any key to continue...";
+            EXPECT_LE(line.size(), platform::SCREEN_COLUMNS) << line;
+            EXPECT_THAT(line, testing::StartsWith(program + ": ")) << line;
+            EXPECT_THAT(line, testing::HasSubstr(" (signal " + std::to_string(signal) + ").  ")) << line;
         }
     }
 }
@@ -351,21 +363,48 @@ std::string real_kesta(const std::string& steps) {
 }
 
 TEST(Kestarun, KilledItselfLeavesNoProgramRunningAndTheTerminalRestored) {
-    const StandIns root({INTRO, {"KESTA MODIFY", real_kesta("fill=KESTA key")}});
-    // The script leads the group, and stays, for it would hang the terminal up when it ended.
-    PseudoTerminal terminal({.program = "/bin/bash",
-                             .arguments = {"-c", R"(sh -c 'echo $$ >kestarun.pid; exec "$0"' "$0"
-                                                    echo "kestarun ended with $?"
-                                                    while ! test -e go; do sleep 0.1; done)",
-                                           program_path("kestarun")}});
-    ASSERT_TRUE(terminal.shows("KESTA"));
-    const pid_t kesta = written_process("KESTA.pid");
-    ::kill(written_process("kestarun.pid"), SIGKILL);
-    ASSERT_TRUE(terminal.shows("kestarun ended with " + std::to_string(killed_by(SIGKILL))));
-    EXPECT_TRUE(terminal.wait_until([&] { return has_ended(kesta); }));
-    root.write("go", "");
-    EXPECT_EQ(terminal.exit_status(), 0);
-    EXPECT_TRUE(terminal.is_restored());
+    struct Case {
+        const char* what;
+        std::string shell;
+        std::string first_commands;
+        std::string kesta;
+        std::string lp;
+    };
+    // A shell with job control takes the terminal back as soon as kestarun ends, before KESTA has had its
+    // turn.
+    const std::vector<Case> cases = {
+        {"at a key", "/bin/bash", "", "fill=KESTA key", ""},
+        {"with hangups ignored", "/bin/bash", "trap '' HUP", "fill=KESTA key", ""},
+        {"in a print, from which a program runs on", "/bin/bash", "", "fill=KESTA show print=page",
+         "sh -c 'echo $$ >printing.pid; exec sleep 60'; echo done"},
+        {"and its end comes after the shell's", "/bin/dash", "set -m", "fill=KESTA show hold=go key", ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const StandIns root({INTRO, {"KESTA MODIFY", real_kesta(test.kesta)}});
+        if (!test.lp.empty()) {
+            root.write_script("lp", test.lp);
+        }
+        // The script leads the group, and stays until KESTA and its print have ended: a shell that ended
+        // would hang the terminal up.
+        PseudoTerminal terminal({.program = test.shell,
+                                 .arguments = {"-c", test.first_commands + R"sh(
+                                                        sh -c 'echo $$ >kestarun.pid; exec "$0"' "$0"
+                                                        echo "kestarun ended with $?"
+                                                        for pid in $(cat KESTA.pid printing.pid 2>/dev/null)
+                                                        do while kill -0 $pid 2>/dev/null; do sleep 0.1; done
+                                                        done)sh",
+                                               program_path("kestarun")}});
+        ASSERT_TRUE(terminal.shows("KESTA"));
+        const pid_t kesta = written_process("KESTA.pid");
+        const pid_t printing = test.lp.empty() ? kesta : written_process("printing.pid");
+        ::kill(written_process("kestarun.pid"), SIGKILL);
+        ASSERT_TRUE(terminal.shows("kestarun ended with " + std::to_string(killed_by(SIGKILL))));
+        root.write("go", "");
+        EXPECT_TRUE(terminal.wait_until([&] { return has_ended(kesta) && has_ended(printing); }));
+        EXPECT_EQ(terminal.exit_status(), 0);
+        EXPECT_TRUE(terminal.is_restored());
+    }
 }
 
 TEST(Kestarun, TellsOfAKillUnderWhatTheProgramLeftAndItsPrinterEndsToo) {
@@ -377,12 +416,12 @@ TEST(Kestarun, TellsOfAKillUnderWhatTheProgramLeftAndItsPrinterEndsToo) {
     PseudoTerminal terminal({.program = program_path("kestarun")});
     const pid_t lp = written_process("lp.pid");
     ::kill(written_process("KESTA.pid"), SIGKILL);
-    ASSERT_TRUE(terminal.shows("KESTA was ended by signal 9 (Killed).  Press any key to continue..."));
+    ASSERT_TRUE(terminal.shows("KESTA: Killed (signal 9).  Press any key to continue..."));
     EXPECT_TRUE(terminal.wait_until([&] { return has_ended(lp); }));
     // Its picture stays, moved up by the line and untouched, though it left the cursor in the last cell.
     EXPECT_EQ(terminal.screen().row(22), std::string(platform::SCREEN_COLUMNS, '.'));
     EXPECT_EQ(terminal.screen().row(23), std::string(platform::SCREEN_COLUMNS - 1, '.') + "╝");
-    EXPECT_THAT(terminal.screen().row(24), testing::StartsWith("KESTA was ended"));
+    EXPECT_THAT(terminal.screen().row(24), testing::StartsWith("KESTA: Killed"));
     EXPECT_EQ(terminal.screen().attribute({24, 0}), std::nullopt);
     EXPECT_EQ(terminal.screen().cursor_shape(), platform::CursorShape::block);
     terminal.press(key::ENTER);
@@ -398,7 +437,7 @@ TEST(Kestarun, EndsTheRestOfTheJobWhenItsLeaderIsKilled) {
     ASSERT_TRUE(terminal.shows("KESTA"));
     const pid_t kesta = written_process("KESTA.pid");
     ::kill(written_process("leader.pid"), SIGKILL);
-    ASSERT_TRUE(terminal.shows("KESTA was ended by signal 9 (Killed).  Press any key to continue..."));
+    ASSERT_TRUE(terminal.shows("KESTA: Killed (signal 9).  Press any key to continue..."));
     EXPECT_TRUE(terminal.wait_until([&] { return has_ended(kesta); }));
     terminal.press(key::ENTER);
     EXPECT_EQ(terminal.exit_status(), 0);
