@@ -2,20 +2,16 @@
 
 #include <vector>
 
-#include "formats/file_names.h"
+#include "formats/factor_database.h"
 #include "formats/intermediate_file.h"
-#include "records/direct_access.h"
 
 namespace tabulator {
 namespace {
 
 using namespace records::literals;
+using formats::FactorDatabase;
+using formats::FactorFile;
 using formats::Nuclide;
-using records::DirectReader;
-using records::format_records;
-
-constexpr int VALDRIX1_UNIT = 24;
-constexpr int VALDRIX2_UNIT = 25;
 
 /// The database holds the genetic risk factors in units of this.
 constexpr double GENETIC_RISK_UNIT = 1.0E-9;
@@ -23,79 +19,32 @@ constexpr double GENETIC_RISK_UNIT = 1.0E-9;
 /// Goes through the blocks that follow one another in a file.
 class BlockReader {
 public:
-    BlockReader(DirectReader& file, int first_record) : file_(&file), record_(first_record) {}
+    BlockReader(FactorDatabase& database, FactorFile file, int first_record)
+        : database_(&database), file_(file), record_(first_record) {}
 
     /// A block of one value for each of `rows`, and `extra` more.
     std::vector<float> read(std::size_t rows, std::size_t extra = 0) {
-        std::vector<float> block(rows + extra);
-        file_->read(record_, "(8E10.3)"_layout, block);
-        record_ += rows <= FACTORS_PER_RECORD ? 1 : 2;
+        std::vector<float> block = database_->read_block(file_, record_, rows, extra);
+        record_ += formats::records_per_block(rows);
         return block;
     }
 
 private:
-    DirectReader* file_;
+    FactorDatabase* database_;
+    FactorFile file_;
     int record_;
 };
 
-/// Gives the record that follows the nuclide's name.
-int find_blocks(DirectReader& VALDRIX1, const Nuclide& nuclide) {
-    Name name;
-    VALDRIX1.read(nuclide.factors.VALDRIX1, "(A8)"_layout, name);
-    if (name != nuclide.NUC_NAME) {
-        throw Mismatch(format_records(
-            "(' NUC = ',A8,' FROM THE VALDRIX1.DAT FILE DOES NOT'/' MATCH THE CURRENT NUCLIDE =',A8)"_layout,
-            name, nuclide.NUC_NAME));
-    }
-    return nuclide.factors.VALDRIX1 + 1;
-}
-
-struct INH_SET_HEADER {
-    Name name;
-    char clearance_class = ' ';
-    float particle_size = 0;  // micrometres
-    float gi_fraction = 0;
-};
-
-/// The header of the nuclide's inhalation set `number` (from 1), which lies `skipped` records after the
-/// first.
-INH_SET_HEADER read_set_header(DirectReader& VALDRIX2, const Nuclide& nuclide, int number, int skipped) {
-    const formats::FactorPointers& pointers = nuclide.factors;
-    INH_SET_HEADER set;
-    VALDRIX2.read(pointers.VALDRIX2 + skipped, "(A8,2X,A1,9X,2E10.3)"_layout, set.name, set.clearance_class,
-                  set.particle_size, set.gi_fraction);
-    if (set.name != nuclide.NUC_NAME) {
-        throw Mismatch(
-            format_records("(' NUC = ',A8,' FROM THE VALDRIX2.DAT FILE DOES'/"
-                           "' NOT MATCH THE CURRENT NUCLIDE = ',A8/"
-                           "' VALDRIX2 = ',I5,'   SKIP = ',I5)"_layout,
-                           set.name, nuclide.NUC_NAME, pointers.VALDRIX2, skipped));
-    }
-    if (number > pointers.NR_INH_FCTRS) {
-        throw Mismatch(
-            format_records("(' TRYING TO READ PAST THE LAST VALDRIX2.DAT RECORD FOR NUCLIDE ',A8/"
-                           "' NUC = ',A8,'  M = ',I3,'  NR_INH_FCTRS = ',I3)"_layout,
-                           set.name, nuclide.NUC_NAME, number, pointers.NR_INH_FCTRS));
-    }
-    return set;
-}
-
 /// Gives the record that follows the header of the set for the nuclide's class and size.
-int find_inhalation_blocks(DirectReader& VALDRIX2, const Nuclide& nuclide, ErrorFile& messages) {
-    for (int number = 1;; ++number) {
-        const int skipped = (number - 1) * nuclide.factors.NUM_RECORDS;
-        const INH_SET_HEADER set = read_set_header(VALDRIX2, nuclide, number, skipped);
-        if (set.clearance_class != nuclide.CLEARANCE_CLASS || set.particle_size != nuclide.PARTICLE_SIZE) {
-            continue;
-        }
-        if (set.gi_fraction != nuclide.GI_INH) {
-            messages.write(
-                "(' NUC = ',A8,' NUCLIDE = ',A8/'  GI_INH_VAL2 = ',1P,E10.3,"
-                "'  GI_INH(K) (FROM INPUT.DAT) = ',E10.3,' DON''T MATCH')"_layout,
-                set.name, nuclide.NUC_NAME, set.gi_fraction, nuclide.GI_INH);
-        }
-        return nuclide.factors.VALDRIX2 + skipped + 1;
+int find_inhalation_blocks(FactorDatabase& database, const Nuclide& nuclide, ErrorFile& messages) {
+    const formats::InhalationSet set = database.find_inhalation_set(nuclide);
+    if (set.header.gi_fraction != nuclide.GI_INH) {
+        messages.write(
+            "(' NUC = ',A8,' NUCLIDE = ',A8/'  GI_INH_VAL2 = ',1P,E10.3,"
+            "'  GI_INH(K) (FROM INPUT.DAT) = ',E10.3,' DON''T MATCH')"_layout,
+            set.header.name, nuclide.NUC_NAME, set.header.gi_fraction, nuclide.GI_INH);
     }
+    return set.first_block;
 }
 
 /// Reads the blocks that one file has of nuclide `n` into `factors`.
@@ -138,16 +87,16 @@ std::vector<Pathway> pathways_in_valdrix1(const Nuclide& nuclide) {
 }  // namespace
 
 Factors READ_VALDRIX(const formats::RunInput& run, const Settings& settings, ErrorFile& messages) {
-    DirectReader VALDRIX1(VALDRIX1_UNIT, formats::VALDRIX1_FILE);
-    DirectReader VALDRIX2(VALDRIX2_UNIT, formats::VALDRIX2_FILE);
+    FactorDatabase database;
     Factors factors = zero_factors(settings, run.NNUC());
     for (int n = 0; n < run.NNUC(); ++n) {
         const Nuclide& nuclide = run.nuclides[n];
-        read_blocks({VALDRIX1, find_blocks(VALDRIX1, nuclide)}, n, pathways_in_valdrix1(nuclide),
-                    nuclide.NUC_NAME == formats::RADON, factors);
+        database.check(nuclide);
+        read_blocks({database, FactorFile::VALDRIX1, database.find_blocks(nuclide)}, n,
+                    pathways_in_valdrix1(nuclide), nuclide.NUC_NAME == formats::RADON, factors);
         if (nuclide.factors.NR_INH_FCTRS != 0) {
-            read_blocks({VALDRIX2, find_inhalation_blocks(VALDRIX2, nuclide, messages)}, n, {INHALATION},
-                        /*has_radon_records=*/false, factors);
+            read_blocks({database, FactorFile::VALDRIX2, find_inhalation_blocks(database, nuclide, messages)},
+                        n, {INHALATION}, /*has_radon_records=*/false, factors);
         }
     }
     if (run.GENETIC_EFFECTS && !factors.has_genetic_effects()) {

@@ -124,7 +124,7 @@ TEST(Talmek, RefusesBadValuesInItsFiles) {
     } cases[] = {
         {INPUT, 12, 59, "00", "NDIST is 0, but must be at least 1: the dataset has no distances"},
         {INPUT, 2, 31, "/.", "DATASET_FILE is \"/.\""},
-        {INPUT, 26, 6, "99999", "VALDRIX1.DAT, record 99999"},
+        {INPUT, 26, 6, "99999", "VALDRIX1 of CS-100 is 99999, but must be one of the 4"},
         {"TRAVEX.TMP", 2, 1, "*************", "TRAVEX.TMP, record 2, columns 1-13"},
         // They would reach the synopsis as they are, and act on the terminal or the printer.
         {INPUT, 10, 5, "\a", "bad input in INPUT.DAT, record 10, column 5: COMMENTS is"},
