@@ -239,6 +239,13 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         {"VALDRIX1.DAT", put_at(0, "\xF4"), Program::TRAVEX, "VALDRIX1.DAT: this is not a formatted"},
         {"VALDRIX2.DAT", cut(1), Program::TRAVEX,
          "VALDRIX2.DAT, record 1404: the file ends after 79 of the 80"},
+        // A fraction of the depletion table above 1, and a record that is there twice, which moves the
+        // values of every record after it: with both, a TOTAL of 4.24E-02.
+        {"REFA.DAT", put(1, 1, "    1.5000"), Program::TRAVEX,
+         "REFA.DAT: value 1 is 1.5, but must be 0 to 1"},
+        {"REFA.DAT", put(1, 1, "    1.E30 "), Program::TRAVEX, "REFA.DAT: value 1 is 1e+30"},
+        {"REFA.DAT", insert(3, 1, "9.8500E-019.8895E-019.9192E-019.9416E-019.9582E-019.9829E-01\r\n"),
+         Program::TRAVEX, "REFA.DAT, record 795: the file goes on after the 4760 values of the table"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file + ": " + row.message);
@@ -250,15 +257,23 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
     }
 }
 
-TEST(DamagedFiles, ADirectAccessFileThatEndsInTheCtrlZOfACopyAsTextStillRuns) {
+TEST(DamagedFiles, WhatACopyOrAnEditorAddsAtTheEndStillRuns) {
     const Damage copy_as_text = [](std::string& bytes) { bytes += '\x1a'; };
-    for (const std::string file : {"ALLRAD.DAT", "VALDRIX1.DAT", "VALDRIX2.DAT"}) {
-        for (const Program program : {Program::TRAVEX, Program::TALMEK}) {
-            SCOPED_TRACE(file);
-            const Row row{.file = file, .damage = copy_as_text, .program = program};
-            const auto [status, said] = DamagedFile(row).outcome();
-            EXPECT_EQ(status, 0) << said;
-        }
+    const Damage empty_line = [](std::string& bytes) { bytes += "\r\n"; };
+    // TRAVEX reads the factor database before TALMEK does.
+    const Row rows[] = {
+        {"ALLRAD.DAT", copy_as_text, Program::TRAVEX, ""},
+        {"VALDRIX1.DAT", copy_as_text, Program::TRAVEX, ""},
+        {"VALDRIX1.DAT", copy_as_text, Program::TALMEK, ""},
+        {"VALDRIX2.DAT", copy_as_text, Program::TRAVEX, ""},
+        {"VALDRIX2.DAT", copy_as_text, Program::TALMEK, ""},
+        {"REFA.DAT", copy_as_text, Program::TRAVEX, ""},
+        {"REFA.DAT", empty_line, Program::TRAVEX, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        const auto [status, said] = DamagedFile(row).outcome();
+        EXPECT_EQ(status, 0) << said;
     }
 }
 
