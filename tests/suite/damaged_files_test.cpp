@@ -246,6 +246,14 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         {"REFA.DAT", put(1, 1, "    1.E30 "), Program::TRAVEX, "REFA.DAT: value 1 is 1e+30"},
         {"REFA.DAT", insert(3, 1, "9.8500E-019.8895E-019.9192E-019.9416E-019.9582E-019.9829E-01\r\n"),
          Program::TRAVEX, "REFA.DAT, record 795: the file goes on after the 4760 values of the table"},
+        // TRAVEX writes no value below 0, but TALMEK took one.
+        {"TRAVEX.TMP", put(2, 1, "-"), Program::TALMEK,
+         "TRAVEX.TMP, record 2, columns 1-13: AIR_CONC is -2.77929e-12, which TRAVEX never writes; run "
+         "TRAVEX"},
+        {"TRAVEX.TMP", put(2, 27, "-"), Program::TALMEK,
+         "TRAVEX.TMP, record 2, columns 27-39: INGESTION_INTAKE is -164675"},
+        {"TRAVEX.TMP", put(2, 27, "-"), Program::TALMEK,
+         "TRAVEX.TMP, record 2, columns 27-39: RADON_CONC is -", "radon"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file + ": " + row.message);
