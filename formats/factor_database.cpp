@@ -3,6 +3,7 @@
 #include <string>
 
 #include "formats/bad_input.h"
+#include "formats/intermediate_file.h"
 #include "formats/mismatch.h"
 #include "records/writer.h"
 
@@ -37,6 +38,59 @@ void require_record(const Nuclide& nuclide, std::string_view item, int record, i
     if (record < 1 || record > count) {
         throw BadInput(RUN_INPUT_FILE, std::string(item) + " of " + std::string(nuclide.NUC_NAME.trimmed()),
                        record, "be one of the " + std::to_string(count) + " records of " + std::string(file));
+    }
+}
+
+/// Goes through the blocks that follow one another in a file.
+class BlockReader {
+public:
+    BlockReader(FactorDatabase& database, FactorFile file, int first_record)
+        : database_(&database), file_(file), record_(first_record) {}
+
+    /// A block of one value for each of `rows`, and `extra` more.
+    std::vector<float> read(std::size_t rows, std::size_t extra = 0) {
+        std::vector<float> block = database_->read_block(file_, record_, rows, extra);
+        record_ += records_per_block(rows);
+        return block;
+    }
+
+private:
+    FactorDatabase* database_;
+    FactorFile file_;
+    int record_;
+};
+
+// What follows a name record or a set header, for each of its pathways: the dose blocks of all, then their
+// risk blocks, for RN-222 its radon records, and then their genetic blocks.
+
+void read_dose_and_risk_blocks(BlockReader& blocks, std::vector<PathwayFactors>& pathways,
+                               const BlockCounts& counts) {
+    for (PathwayFactors& pathway : pathways) {
+        pathway.DRCF = blocks.read(counts.NR_ORGNS);
+    }
+    for (PathwayFactors& pathway : pathways) {
+        pathway.RISK1 = blocks.read(counts.NR_CANCERS);
+        // Two further kinds of risk. No result depends on them, but damage there is damage to the file.
+        blocks.read(counts.NR_CANCERS);
+        blocks.read(counts.NR_CANCERS, 1);
+    }
+}
+
+/// Gives RNRISK.
+float read_radon_records(BlockReader& blocks) {
+    const float RNRISK = blocks.read(1).front();
+    // Likewise unused.
+    blocks.read(1);
+    blocks.read(2);
+    return RNRISK;
+}
+
+void read_genetic_blocks(BlockReader& blocks, std::vector<PathwayFactors>& pathways,
+                         const BlockCounts& counts) {
+    for (PathwayFactors& pathway : pathways) {
+        pathway.GEN_DRCF = blocks.read(counts.NR_GENETICS, 1);
+        pathway.GEN_RISK = pathway.GEN_DRCF.back();
+        pathway.GEN_DRCF.pop_back();
     }
 }
 
@@ -125,6 +179,29 @@ InhalationSet FactorDatabase::find_inhalation_set(const Nuclide& nuclide) {
             return {set, nuclide.factors.VALDRIX2 + (number - 1) * nuclide.factors.NUM_RECORDS + 1};
         }
     }
+}
+
+NuclideFactors FactorDatabase::read_factors(const Nuclide& nuclide, const BlockCounts& counts) {
+    constexpr std::size_t EXTERNAL_PATHWAYS = 2;  // air immersion and ground surface
+    NuclideFactors factors;
+    factors.VALDRIX1.resize(EXTERNAL_PATHWAYS + (nuclide.factors.ING_RECORD != 0 ? 1 : 0));
+    BlockReader blocks(*this, FactorFile::VALDRIX1, find_blocks(nuclide));
+    read_dose_and_risk_blocks(blocks, factors.VALDRIX1, counts);
+    if (nuclide.NUC_NAME == RADON) {
+        factors.RNRISK = read_radon_records(blocks);
+    }
+    read_genetic_blocks(blocks, factors.VALDRIX1, counts);
+
+    if (nuclide.factors.NR_INH_FCTRS != 0) {
+        const InhalationSet set = find_inhalation_set(nuclide);
+        std::vector<PathwayFactors> inhalation(1);
+        BlockReader set_blocks(*this, FactorFile::VALDRIX2, set.first_block);
+        read_dose_and_risk_blocks(set_blocks, inhalation, counts);
+        read_genetic_blocks(set_blocks, inhalation, counts);
+        factors.inhalation = inhalation.front();
+        factors.inhalation_set = set.header;
+    }
+    return factors;
 }
 
 std::vector<float> FactorDatabase::read_block(FactorFile file, int record, std::size_t rows,

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "formats/file_names.h"
@@ -48,6 +49,31 @@ struct InhalationSet {
     int first_block = 0;  ///< the record after the header
 };
 
+/// How many values the blocks hold: DEFAULT.DAT's counts of organs, cancer sites and genetic organs.
+struct BlockCounts {
+    std::size_t NR_ORGNS = 0;
+    std::size_t NR_CANCERS = 0;
+    std::size_t NR_GENETICS = 0;
+};
+
+/// The factors of one pathway that results depend on.
+struct PathwayFactors {
+    std::vector<float> DRCF;      ///< a dose factor for each organ
+    std::vector<float> RISK1;     ///< a risk factor for each cancer site
+    std::vector<float> GEN_DRCF;  ///< a dose factor for each genetic organ
+    float GEN_RISK = 0;           ///< the genetic risk, in the database's units of 1E-9
+};
+
+/// The factors of one nuclide.
+struct NuclideFactors {
+    /// Ingestion (where ING_RECORD is 1), air immersion and ground surface.
+    std::vector<PathwayFactors> VALDRIX1;
+    /// Those of the set of the nuclide's class and size, where it has sets.
+    std::optional<PathwayFactors> inhalation;
+    INH_SET_HEADER inhalation_set;
+    float RNRISK = 0;  ///< the risk per working level, of RN-222 alone
+};
+
 class FactorDatabase {
 public:
     /// Opens both files. Throws records::Failure.
@@ -63,6 +89,10 @@ public:
 
     /// Throws Mismatch when the sets run out before one of the nuclide's class and size, or records::Failure.
     InhalationSet find_inhalation_set(const Nuclide& nuclide);
+
+    /// All the blocks of the nuclide, which lie where `counts` put them. Throws records::Failure, or Mismatch
+    /// for records of another nuclide.
+    NuclideFactors read_factors(const Nuclide& nuclide, const BlockCounts& counts);
 
     /// A block of one value for each of `rows` and `extra` more, from `record` on. Throws records::Failure,
     /// also for a factor below 0: each is a dose or a risk for an amount.

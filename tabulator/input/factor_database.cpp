@@ -10,71 +10,22 @@ namespace {
 
 using namespace records::literals;
 using formats::FactorDatabase;
-using formats::FactorFile;
 using formats::Nuclide;
 
 /// The database holds the genetic risk factors in units of this.
 constexpr double GENETIC_RISK_UNIT = 1.0E-9;
 
-/// Goes through the blocks that follow one another in a file.
-class BlockReader {
-public:
-    BlockReader(FactorDatabase& database, FactorFile file, int first_record)
-        : database_(&database), file_(file), record_(first_record) {}
-
-    /// A block of one value for each of `rows`, and `extra` more.
-    std::vector<float> read(std::size_t rows, std::size_t extra = 0) {
-        std::vector<float> block = database_->read_block(file_, record_, rows, extra);
-        record_ += formats::records_per_block(rows);
-        return block;
-    }
-
-private:
-    FactorDatabase* database_;
-    FactorFile file_;
-    int record_;
-};
-
-/// Gives the record that follows the header of the set for the nuclide's class and size.
-int find_inhalation_blocks(FactorDatabase& database, const Nuclide& nuclide, ErrorFile& messages) {
-    const formats::InhalationSet set = database.find_inhalation_set(nuclide);
-    if (set.header.gi_fraction != nuclide.GI_INH) {
-        messages.write(
-            "(' NUC = ',A8,' NUCLIDE = ',A8/'  GI_INH_VAL2 = ',1P,E10.3,"
-            "'  GI_INH(K) (FROM INPUT.DAT) = ',E10.3,' DON''T MATCH')"_layout,
-            set.header.name, nuclide.NUC_NAME, set.header.gi_fraction, nuclide.GI_INH);
-    }
-    return set.first_block;
-}
-
-/// Reads the blocks that one file has of nuclide `n` into `factors`.
-void read_blocks(BlockReader blocks, int n, const std::vector<Pathway>& pathways, bool has_radon_records,
-                 Factors& factors) {
-    const auto read_into = [&](FactorSet& rows, Pathway q, std::size_t extra = 0) {
-        std::vector<float> block = blocks.read(rows.size(), extra);
+/// Puts the factors of pathway `q` of nuclide `n` into the tables.
+void store(const formats::PathwayFactors& read, int n, Pathway q, Factors& factors) {
+    const auto into = [&](FactorSet& rows, const std::vector<float>& values) {
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            rows[row].factors[n][q] = block[row];
+            rows[row].factors[n][q] = values[row];
         }
-        return block;
     };
-    for (const Pathway q : pathways) {
-        read_into(factors.DRCF, q);
-    }
-    for (const Pathway q : pathways) {
-        read_into(factors.RISK1, q);
-        // Two further kinds of risk. No result depends on them, but damage there is damage to the file.
-        blocks.read(factors.RISK1.size());
-        blocks.read(factors.RISK1.size(), 1);
-    }
-    if (has_radon_records) {
-        factors.RNRISK = blocks.read(1).front();
-        // Likewise unused.
-        blocks.read(1);
-        blocks.read(2);
-    }
-    for (const Pathway q : pathways) {
-        factors.GEN_RISK.factors[n][q] = read_into(factors.GEN_DRCF, q, 1).back() * GENETIC_RISK_UNIT;
-    }
+    into(factors.DRCF, read.DRCF);
+    into(factors.RISK1, read.RISK1);
+    into(factors.GEN_DRCF, read.GEN_DRCF);
+    factors.GEN_RISK.factors[n][q] = read.GEN_RISK * GENETIC_RISK_UNIT;
 }
 
 std::vector<Pathway> pathways_in_valdrix1(const Nuclide& nuclide) {
@@ -84,19 +35,36 @@ std::vector<Pathway> pathways_in_valdrix1(const Nuclide& nuclide) {
     return {INGESTION, AIR_IMMERSION, GROUND_SURFACE};
 }
 
+void warn_of_another_gut_uptake(const formats::INH_SET_HEADER& set, const Nuclide& nuclide,
+                                ErrorFile& messages) {
+    if (set.gi_fraction != nuclide.GI_INH) {
+        messages.write(
+            "(' NUC = ',A8,' NUCLIDE = ',A8/'  GI_INH_VAL2 = ',1P,E10.3,"
+            "'  GI_INH(K) (FROM INPUT.DAT) = ',E10.3,' DON''T MATCH')"_layout,
+            set.name, nuclide.NUC_NAME, set.gi_fraction, nuclide.GI_INH);
+    }
+}
+
 }  // namespace
 
 Factors READ_VALDRIX(const formats::RunInput& run, const Settings& settings, ErrorFile& messages) {
+    const formats::BlockCounts counts{settings.ORGN.size(), settings.CANC.size(), settings.GEN_ORGNS.size()};
     FactorDatabase database;
     Factors factors = zero_factors(settings, run.NNUC());
     for (int n = 0; n < run.NNUC(); ++n) {
         const Nuclide& nuclide = run.nuclides[n];
         database.check(nuclide);
-        read_blocks({database, FactorFile::VALDRIX1, database.find_blocks(nuclide)}, n,
-                    pathways_in_valdrix1(nuclide), nuclide.NUC_NAME == formats::RADON, factors);
-        if (nuclide.factors.NR_INH_FCTRS != 0) {
-            read_blocks({database, FactorFile::VALDRIX2, find_inhalation_blocks(database, nuclide, messages)},
-                        n, {INHALATION}, /*has_radon_records=*/false, factors);
+        const formats::NuclideFactors read = database.read_factors(nuclide, counts);
+        const std::vector<Pathway> pathways = pathways_in_valdrix1(nuclide);
+        for (std::size_t i = 0; i < pathways.size(); ++i) {
+            store(read.VALDRIX1[i], n, pathways[i], factors);
+        }
+        if (read.inhalation) {
+            warn_of_another_gut_uptake(read.inhalation_set, nuclide, messages);
+            store(*read.inhalation, n, INHALATION, factors);
+        }
+        if (nuclide.NUC_NAME == formats::RADON) {
+            factors.RNRISK = read.RNRISK;
         }
     }
     if (run.GENETIC_EFFECTS && !factors.has_genetic_effects()) {
