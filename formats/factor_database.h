@@ -7,9 +7,9 @@
 // class and particle size, each set after a header that names the nuclide. INPUT.DAT tells where a
 // nuclide's records begin.
 //
-// TALMEK walks the blocks, whose places depend on DEFAULT.DAT's counts. What can be told of the files
-// without the counts is checked here for both programs, so that TRAVEX refuses it before it touches a
-// report.
+// Where the blocks lie depends on DEFAULT.DAT's counts of organs, cancer sites and genetic organs. `check`
+// needs none of them, so that TRAVEX, which does not read those groups, refuses before it touches a report
+// what TALMEK would refuse of the files' header and size, INPUT.DAT's pointers and the named records.
 #pragma once
 
 #include <cstddef>
