@@ -37,6 +37,7 @@ void write_record(records::Writer& file, const TMP_NUCLIDE_REC& record);
 void write_record(records::Writer& file, const TMP_PATHWAY_REC& record);
 void write_record(records::Writer& file, const TMP_RADON_REC& record);
 
+/// The two readers of locations throw records::Failure for a value below 0 too.
 void read_record(records::Reader& file, TMP_NUCLIDE_REC& record);
 void read_record(records::Reader& file, TMP_PATHWAY_REC& record);
 void read_record(records::Reader& file, TMP_RADON_REC& record);

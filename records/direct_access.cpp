@@ -13,6 +13,9 @@ constexpr unsigned FORMATTED_MARK = 0xF8;
 constexpr unsigned LENGTH_FOLLOWS = 3;
 constexpr unsigned BYTE_VALUES = 256;
 
+/// The end of a text on DOS, which its copy command adds to what it copies as text.
+constexpr char CTRL_Z = '\x1a';
+
 /// 0 when `bytes` do not begin with the header of a formatted file.
 std::size_t record_length_in_header(std::string_view bytes) {
     const auto byte = [&](std::size_t index) -> unsigned {
@@ -53,10 +56,15 @@ DirectReader::DirectReader(int unit, std::string_view name, std::optional<std::s
     refuse_part_of_a_record();
 }
 
-void DirectReader::refuse_part_of_a_record() const {
+void DirectReader::refuse_part_of_a_record() {
     // A byte lost or gained anywhere moves every record after it, and each would still be read as numbers.
-    // Only the size shows it: the records fill the file exactly.
-    const std::size_t part = bytes_.size() % record_length_;
+    // Only the size shows it: the records fill the file exactly. DOS's text copy ends what it copies with a
+    // Ctrl-Z, which is no byte of the records; that one byte alone is let pass.
+    std::size_t part = bytes_.size() % record_length_;
+    if (part == 1 && bytes_.back() == CTRL_Z) {
+        bytes_.pop_back();
+        part = 0;
+    }
     if (part == 0) {
         return;
     }

@@ -23,11 +23,12 @@ public:
     }
 
     int record_count() const { return static_cast<int>(bytes_.size() / record_length_) - 1; }
+    std::size_t record_length() const { return record_length_; }
 
 private:
     std::string_view next_record() override;
     const Place& place() const override { return place_; }
-    void refuse_part_of_a_record() const;
+    void refuse_part_of_a_record();
 
     Place place_;
     std::string bytes_;

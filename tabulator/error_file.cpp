@@ -1,8 +1,5 @@
 #include "tabulator/error_file.h"
 
-#include <numeric>
-#include <utility>
-
 #include "platform/ascii.h"
 #include "platform/files.h"
 
@@ -10,12 +7,6 @@ namespace tabulator {
 namespace {
 
 constexpr std::string_view ERROR_FILE = "ERROR.FIL";
-
-/// Every line of a message begins with a blank, which keeps the words apart.
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text = std::accumulate(lines.begin(), lines.end(), std::string());
-    return text.erase(0, text.find_first_not_of(' '));
-}
 
 void record_failure(ErrorFile& messages, const std::vector<std::string>& lines) {
     messages.add(lines);
@@ -37,9 +28,6 @@ void ErrorFile::add(const std::vector<std::string>& lines) {
 void ErrorFile::save() const {
     platform::replace_text_file(ERROR_FILE, text_, platform::Durability::program_failure);
 }
-
-Mismatch::Mismatch(std::vector<std::string> lines)
-    : std::runtime_error(platform::printable(joined(lines))), lines_(std::move(lines)) {}
 
 void with_error_file(const std::function<void(ErrorFile&)>& body) {
     ErrorFile messages;

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "formats/mismatch.h"
 #include "records/writer.h"
 
 namespace tabulator {
@@ -29,17 +29,8 @@ private:
     std::string text_;
 };
 
-/// Input files that contradict each other. ERROR.FIL gets the lines as laid out; `what` joins them and
-/// spells every byte that is not printable, a NUL in a name that was read among them, which would end it.
-class Mismatch : public std::runtime_error {
-public:
-    explicit Mismatch(std::vector<std::string> lines);
-
-    const std::vector<std::string>& lines() const { return lines_; }
-
-private:
-    std::vector<std::string> lines_;
-};
+/// ERROR.FIL gets its lines as laid out.
+using formats::Mismatch;
 
 /// Empties ERROR.FIL and runs `body`. Any exception that leaves it is put into the file, after the
 /// messages so far, and then passed on.

@@ -2,130 +2,30 @@
 
 #include <vector>
 
-#include "formats/file_names.h"
+#include "formats/factor_database.h"
 #include "formats/intermediate_file.h"
-#include "records/direct_access.h"
 
 namespace tabulator {
 namespace {
 
 using namespace records::literals;
+using formats::FactorDatabase;
 using formats::Nuclide;
-using records::DirectReader;
-using records::format_records;
-
-constexpr int VALDRIX1_UNIT = 24;
-constexpr int VALDRIX2_UNIT = 25;
 
 /// The database holds the genetic risk factors in units of this.
 constexpr double GENETIC_RISK_UNIT = 1.0E-9;
 
-/// Goes through the blocks that follow one another in a file.
-class BlockReader {
-public:
-    BlockReader(DirectReader& file, int first_record) : file_(&file), record_(first_record) {}
-
-    /// A block of one value for each of `rows`, and `extra` more.
-    std::vector<float> read(std::size_t rows, std::size_t extra = 0) {
-        std::vector<float> block(rows + extra);
-        file_->read(record_, "(8E10.3)"_layout, block);
-        record_ += rows <= FACTORS_PER_RECORD ? 1 : 2;
-        return block;
-    }
-
-private:
-    DirectReader* file_;
-    int record_;
-};
-
-/// Gives the record that follows the nuclide's name.
-int find_blocks(DirectReader& VALDRIX1, const Nuclide& nuclide) {
-    Name name;
-    VALDRIX1.read(nuclide.factors.VALDRIX1, "(A8)"_layout, name);
-    if (name != nuclide.NUC_NAME) {
-        throw Mismatch(format_records(
-            "(' NUC = ',A8,' FROM THE VALDRIX1.DAT FILE DOES NOT'/' MATCH THE CURRENT NUCLIDE =',A8)"_layout,
-            name, nuclide.NUC_NAME));
-    }
-    return nuclide.factors.VALDRIX1 + 1;
-}
-
-struct INH_SET_HEADER {
-    Name name;
-    char clearance_class = ' ';
-    float particle_size = 0;  // micrometres
-    float gi_fraction = 0;
-};
-
-/// The header of the nuclide's inhalation set `number` (from 1), which lies `skipped` records after the
-/// first.
-INH_SET_HEADER read_set_header(DirectReader& VALDRIX2, const Nuclide& nuclide, int number, int skipped) {
-    const formats::FactorPointers& pointers = nuclide.factors;
-    INH_SET_HEADER set;
-    VALDRIX2.read(pointers.VALDRIX2 + skipped, "(A8,2X,A1,9X,2E10.3)"_layout, set.name, set.clearance_class,
-                  set.particle_size, set.gi_fraction);
-    if (set.name != nuclide.NUC_NAME) {
-        throw Mismatch(
-            format_records("(' NUC = ',A8,' FROM THE VALDRIX2.DAT FILE DOES'/"
-                           "' NOT MATCH THE CURRENT NUCLIDE = ',A8/"
-                           "' VALDRIX2 = ',I5,'   SKIP = ',I5)"_layout,
-                           set.name, nuclide.NUC_NAME, pointers.VALDRIX2, skipped));
-    }
-    if (number > pointers.NR_INH_FCTRS) {
-        throw Mismatch(
-            format_records("(' TRYING TO READ PAST THE LAST VALDRIX2.DAT RECORD FOR NUCLIDE ',A8/"
-                           "' NUC = ',A8,'  M = ',I3,'  NR_INH_FCTRS = ',I3)"_layout,
-                           set.name, nuclide.NUC_NAME, number, pointers.NR_INH_FCTRS));
-    }
-    return set;
-}
-
-/// Gives the record that follows the header of the set for the nuclide's class and size.
-int find_inhalation_blocks(DirectReader& VALDRIX2, const Nuclide& nuclide, ErrorFile& messages) {
-    for (int number = 1;; ++number) {
-        const int skipped = (number - 1) * nuclide.factors.NUM_RECORDS;
-        const INH_SET_HEADER set = read_set_header(VALDRIX2, nuclide, number, skipped);
-        if (set.clearance_class != nuclide.CLEARANCE_CLASS || set.particle_size != nuclide.PARTICLE_SIZE) {
-            continue;
-        }
-        if (set.gi_fraction != nuclide.GI_INH) {
-            messages.write(
-                "(' NUC = ',A8,' NUCLIDE = ',A8/'  GI_INH_VAL2 = ',1P,E10.3,"
-                "'  GI_INH(K) (FROM INPUT.DAT) = ',E10.3,' DON''T MATCH')"_layout,
-                set.name, nuclide.NUC_NAME, set.gi_fraction, nuclide.GI_INH);
-        }
-        return nuclide.factors.VALDRIX2 + skipped + 1;
-    }
-}
-
-/// Reads the blocks that one file has of nuclide `n` into `factors`.
-void read_blocks(BlockReader blocks, int n, const std::vector<Pathway>& pathways, bool has_radon_records,
-                 Factors& factors) {
-    const auto read_into = [&](FactorSet& rows, Pathway q, std::size_t extra = 0) {
-        std::vector<float> block = blocks.read(rows.size(), extra);
+/// Puts the factors of pathway `q` of nuclide `n` into the tables.
+void store(const formats::PathwayFactors& read, int n, Pathway q, Factors& factors) {
+    const auto into = [&](FactorSet& rows, const std::vector<float>& values) {
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            rows[row].factors[n][q] = block[row];
+            rows[row].factors[n][q] = values[row];
         }
-        return block;
     };
-    for (const Pathway q : pathways) {
-        read_into(factors.DRCF, q);
-    }
-    for (const Pathway q : pathways) {
-        read_into(factors.RISK1, q);
-        // Two further kinds of risk. No result depends on them, but damage there is damage to the file.
-        blocks.read(factors.RISK1.size());
-        blocks.read(factors.RISK1.size(), 1);
-    }
-    if (has_radon_records) {
-        factors.RNRISK = blocks.read(1).front();
-        // Likewise unused.
-        blocks.read(1);
-        blocks.read(2);
-    }
-    for (const Pathway q : pathways) {
-        factors.GEN_RISK.factors[n][q] = read_into(factors.GEN_DRCF, q, 1).back() * GENETIC_RISK_UNIT;
-    }
+    into(factors.DRCF, read.DRCF);
+    into(factors.RISK1, read.RISK1);
+    into(factors.GEN_DRCF, read.GEN_DRCF);
+    factors.GEN_RISK.factors[n][q] = read.GEN_RISK * GENETIC_RISK_UNIT;
 }
 
 std::vector<Pathway> pathways_in_valdrix1(const Nuclide& nuclide) {
@@ -135,19 +35,36 @@ std::vector<Pathway> pathways_in_valdrix1(const Nuclide& nuclide) {
     return {INGESTION, AIR_IMMERSION, GROUND_SURFACE};
 }
 
+void warn_of_another_gut_uptake(const formats::INH_SET_HEADER& set, const Nuclide& nuclide,
+                                ErrorFile& messages) {
+    if (set.gi_fraction != nuclide.GI_INH) {
+        messages.write(
+            "(' NUC = ',A8,' NUCLIDE = ',A8/'  GI_INH_VAL2 = ',1P,E10.3,"
+            "'  GI_INH(K) (FROM INPUT.DAT) = ',E10.3,' DON''T MATCH')"_layout,
+            set.name, nuclide.NUC_NAME, set.gi_fraction, nuclide.GI_INH);
+    }
+}
+
 }  // namespace
 
 Factors READ_VALDRIX(const formats::RunInput& run, const Settings& settings, ErrorFile& messages) {
-    DirectReader VALDRIX1(VALDRIX1_UNIT, formats::VALDRIX1_FILE);
-    DirectReader VALDRIX2(VALDRIX2_UNIT, formats::VALDRIX2_FILE);
+    const formats::BlockCounts counts{settings.ORGN.size(), settings.CANC.size(), settings.GEN_ORGNS.size()};
+    FactorDatabase database;
     Factors factors = zero_factors(settings, run.NNUC());
     for (int n = 0; n < run.NNUC(); ++n) {
         const Nuclide& nuclide = run.nuclides[n];
-        read_blocks({VALDRIX1, find_blocks(VALDRIX1, nuclide)}, n, pathways_in_valdrix1(nuclide),
-                    nuclide.NUC_NAME == formats::RADON, factors);
-        if (nuclide.factors.NR_INH_FCTRS != 0) {
-            read_blocks({VALDRIX2, find_inhalation_blocks(VALDRIX2, nuclide, messages)}, n, {INHALATION},
-                        /*has_radon_records=*/false, factors);
+        database.check(nuclide);
+        const formats::NuclideFactors read = database.read_factors(nuclide, counts);
+        const std::vector<Pathway> pathways = pathways_in_valdrix1(nuclide);
+        for (std::size_t i = 0; i < pathways.size(); ++i) {
+            store(read.VALDRIX1[i], n, pathways[i], factors);
+        }
+        if (read.inhalation) {
+            warn_of_another_gut_uptake(read.inhalation_set, nuclide, messages);
+            store(*read.inhalation, n, INHALATION, factors);
+        }
+        if (nuclide.NUC_NAME == formats::RADON) {
+            factors.RNRISK = read.RNRISK;
         }
     }
     if (run.GENETIC_EFFECTS && !factors.has_genetic_effects()) {

@@ -66,7 +66,7 @@ TEST(StarterData, TheCataloguePointsToDecayConstantsAndElements) {
           Case{"S-35", 7.927e-3, 1.5e-2}, Case{"CO-60", 3.600e-4, 2.0e-3}}) {
         const nuclide_record nuclide = catalogue.read_catalogue_record(catalogue.index_of(test.name));
         const auto constants = transport::read_nuclide_constants(
-            {{.ELEMENT = nuclide.element, .NUC_RECORD_NUM = nuclide.nuc_record_num}});
+            {{.NUC_NAME = test.name, .ELEMENT = nuclide.element, .NUC_RECORD_NUM = nuclide.nuc_record_num}});
         EXPECT_NEAR(constants[0].DECAY_CONSTANT / test.decay_per_day, 1, 1e-4) << test.name;
         EXPECT_FLOAT_EQ(constants[0].MILK_TRANSFER, test.milk_transfer) << test.name;
     }

@@ -124,9 +124,12 @@ TEST_F(RecordFiles, ADirectFileThatHasLostOrGainedBytesIsRefused) {
     // Every record after the place of the damage has moved, so none of them can be trusted.
     const std::string whole = "\xFB\x04\0\0    1234 5 6"s;
     const std::pair<std::string, std::string> cases[] = {
-        {whole + "\x1a",
+        {whole + "7",
          "open failure on unit 30, file D.DAT, record 4: the file ends after 1 of the 4 "
          "characters of this record, so it has lost or gained bytes"},
+        // A Ctrl-Z is the end of a text only where nothing follows it, and it is one byte.
+        {whole + "\x1a\x1a", "record 4: the file ends after 2 of the 4 characters of this record"},
+        {whole.substr(0, 15) + "\x1a" + whole.substr(15), "record 4: the file ends after 1 of the 4"},
         {whole.substr(0, 13), "record 3: the file ends after 1 of the 4 characters of this record"},
         {whole.substr(0, 3), "D.DAT: the file ends after 3 of the 4 characters of its header"},
     };
@@ -134,6 +137,15 @@ TEST_F(RecordFiles, ADirectFileThatHasLostOrGainedBytesIsRefused) {
         root.write("D.DAT", bytes);
         EXPECT_THAT([] { DirectReader(30, "D.DAT"); }, ThrowsMessage<Failure>(HasSubstr(message)));
     }
+}
+
+TEST_F(RecordFiles, ADirectFileMayEndInTheCtrlZThatACopyAsTextAdds) {
+    root.write("D.DAT", "\xFB\x04\0\0    1234 5 6\x1a"s);
+    DirectReader in(30, "D.DAT");
+    EXPECT_EQ(in.record_count(), 3);
+    std::array<int, 2> numbers{};
+    in.read(3, "(2I2)"_layout, numbers);
+    EXPECT_THAT(numbers, ElementsAre(5, 6));
 }
 
 TEST_F(RecordFiles, ADirectFileWithTheWrongHeaderIsRefused) {

@@ -209,6 +209,51 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         // The label of the first record, and a frequency of the second.
         {STAR_FILE, insert(1, 1, "\x1a"), Program::HORVIK, "SITE.STR, record 1, columns 1-7"},
         {STAR_FILE, put(2, 10, "\0"s), Program::HORVIK, "SITE.STR, record 2, columns 8-14"},
+
+        // The reference tables, the factor database and TRAVEX.TMP. A blank record after the header of
+        // ALLRAD.DAT gave each nuclide the figures of the record before its own: a TOTAL of 1.27E+00 for
+        // 4.33E-02, and for RN-222 a decay constant of 1.08E+03 per day for 1.81E-01.
+        {"ALLRAD.DAT", insert_at(60, std::string(60, ' ')), Program::TRAVEX,
+         "ALLRAD.DAT, record 1, columns 1-20: it is of \"\", not of H, the element of H-3"},
+        {"ALLRAD.DAT", insert_at(60, std::string(60, ' ')), Program::TRAVEX,
+         "ALLRAD.DAT, record 78, columns 1-20: it is of \"AT\", not of RN, the element of RN-222", "radon"},
+        {"ALLRAD.DAT", put_at(slot_offset(60, 180, 3), "4"), Program::TRAVEX,
+         "ALLRAD.DAT, record 180, columns 1-10: it is of \"H-4\", not of H-3"},
+        // CO-60's ground factor (a TOTAL of 2.64E-02), and H-3's inhalation factor.
+        {"VALDRIX1.DAT", put_at(slot_offset(80, 944, 1), "-"), Program::TALMEK,
+         "VALDRIX1.DAT, record 944, columns 1-10: the factor is -2685000, but no dose or risk"},
+        {"VALDRIX2.DAT", put_at(slot_offset(80, 458, 1), "-"), Program::TALMEK,
+         "VALDRIX2.DAT, record 458, columns 1-10: the factor is -"},
+        // What TALMEK refuses of its factor database, TRAVEX refuses before it deletes TALMEK's reports:
+        // H-3's
+        // pointers, the name of CO-60 and the files' header and size.
+        {"INPUT.DAT", put(24, 6, "00000"), Program::TRAVEX,
+         "VALDRIX1 of H-3 is 0, but must be one of the 4088"},
+        {"INPUT.DAT", put(24, 6, "99999"), Program::TRAVEX, "VALDRIX1 of H-3 is 99999"},
+        {"INPUT.DAT", put(24, 16, "-0001"), Program::TRAVEX, "VALDRIX2 of H-3 is -1"},
+        {"INPUT.DAT", put(24, 40, "7"), Program::TRAVEX, "ING_RECORD of H-3 is 7"},
+        {"INPUT.DAT", put(24, 29, "99"), Program::TRAVEX,
+         "NUC = HF-181   FROM THE VALDRIX2.DAT FILE DOES NOT MATCH THE CURRENT NUCLIDE = H-3"},
+        {"VALDRIX1.DAT", put_at(slot_offset(80, 941, 4), "58"), Program::TRAVEX,
+         "NUC = CO-58    FROM THE VALDRIX1.DAT FILE DOES NOT MATCH THE CURRENT NUCLIDE =CO-60"},
+        {"VALDRIX1.DAT", put_at(0, "\xF4"), Program::TRAVEX, "VALDRIX1.DAT: this is not a formatted"},
+        {"VALDRIX2.DAT", cut(1), Program::TRAVEX,
+         "VALDRIX2.DAT, record 1404: the file ends after 79 of the 80"},
+        // A fraction of the depletion table above 1, and a record that is there twice, which moves the
+        // values of every record after it: with both, a TOTAL of 4.24E-02.
+        {"REFA.DAT", put(1, 1, "    1.5000"), Program::TRAVEX,
+         "REFA.DAT: value 1 is 1.5, but must be 0 to 1"},
+        {"REFA.DAT", put(1, 1, "    1.E30 "), Program::TRAVEX, "REFA.DAT: value 1 is 1e+30"},
+        {"REFA.DAT", insert(3, 1, "9.8500E-019.8895E-019.9192E-019.9416E-019.9582E-019.9829E-01\r\n"),
+         Program::TRAVEX, "REFA.DAT, record 795: the file goes on after the 4760 values of the table"},
+        // TRAVEX writes no value below 0, but TALMEK took one.
+        {"TRAVEX.TMP", put(2, 1, "-"), Program::TALMEK,
+         "TRAVEX.TMP, record 2, columns 1-13: AIR_CONC is -2.77929e-12, which TRAVEX never writes; run "
+         "TRAVEX"},
+        {"TRAVEX.TMP", put(2, 27, "-"), Program::TALMEK,
+         "TRAVEX.TMP, record 2, columns 27-39: INGESTION_INTAKE is -164675"},
+        {"TRAVEX.TMP", put(2, 27, "-"), Program::TALMEK,
+         "TRAVEX.TMP, record 2, columns 27-39: RADON_CONC is -", "radon"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file + ": " + row.message);
@@ -217,6 +262,26 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         EXPECT_NE(status, 0);
         EXPECT_THAT(said, HasSubstr(row.message));
         EXPECT_EQ(damaged.root.read("RUNINFO"), "-1\r\n");
+    }
+}
+
+TEST(DamagedFiles, WhatACopyOrAnEditorAddsAtTheEndStillRuns) {
+    const Damage copy_as_text = [](std::string& bytes) { bytes += '\x1a'; };
+    const Damage empty_line = [](std::string& bytes) { bytes += "\r\n"; };
+    // TRAVEX reads the factor database before TALMEK does.
+    const Row rows[] = {
+        {"ALLRAD.DAT", copy_as_text, Program::TRAVEX, ""},
+        {"VALDRIX1.DAT", copy_as_text, Program::TRAVEX, ""},
+        {"VALDRIX1.DAT", copy_as_text, Program::TALMEK, ""},
+        {"VALDRIX2.DAT", copy_as_text, Program::TRAVEX, ""},
+        {"VALDRIX2.DAT", copy_as_text, Program::TALMEK, ""},
+        {"REFA.DAT", copy_as_text, Program::TRAVEX, ""},
+        {"REFA.DAT", empty_line, Program::TRAVEX, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        const auto [status, said] = DamagedFile(row).outcome();
+        EXPECT_EQ(status, 0) << said;
     }
 }
 

@@ -16,7 +16,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* STACK = "Example stack";
-constexpr const char* TALMEK_FAILED = "TALMEK did not finish; see ERROR.FIL.  Press any key to continue...";
 
 class UnhappyRoad : public testing::Test {
 protected:
@@ -101,7 +100,8 @@ TEST_F(UnhappyRoad, ABlankLidHeight) {
 }
 
 TEST_F(UnhappyRoad, AMissingFileThatARunNeedsFirst) {
-    for (const std::string file : {"DEFAULT.DAT", "REFA.DAT", "ALLRAD.DAT"}) {
+    // TRAVEX reads TALMEK's factor database too: it deletes TALMEK's reports.
+    for (const std::string file : {"DEFAULT.DAT", "REFA.DAT", "ALLRAD.DAT", "VALDRIX1.DAT", "VALDRIX2.DAT"}) {
         SCOPED_TRACE(file);
         std::filesystem::rename(file, "aside");
         User user;
@@ -114,15 +114,14 @@ TEST_F(UnhappyRoad, AMissingFileThatARunNeedsFirst) {
 
 TEST_F(UnhappyRoad, AMissingFactorDatabaseComesBackByInstalling) {
     std::filesystem::remove("VALDRIX2.DAT");
-    User user;
-    user.execute(STACK);
-    user.see(TALMEK_FAILED);
-    user.see_message("VALDRIX2.DAT: No such file or directory");
-    EXPECT_THAT(root.read("ERROR.FIL"), HasSubstr("VALDRIX2.DAT"));
-    EXPECT_FALSE(root.has("OUTPUT/stack.SYN"));
-
+    {
+        User user;
+        user.execute(STACK);
+        expect_end_with(user, "VALDRIX2.DAT: No such file or directory");
+        EXPECT_FALSE(root.has("OUTPUT/stack.SYN"));
+    }
     test_support::install_into(root.path());
-    user.terminal.press(SPACE);
+    User user;
     expect_example_to_run(user);
     EXPECT_EQ(user.quit(), 0);
 }

@@ -124,7 +124,9 @@ TEST(Talmek, RefusesBadValuesInItsFiles) {
     } cases[] = {
         {INPUT, 12, 59, "00", "NDIST is 0, but must be at least 1: the dataset has no distances"},
         {INPUT, 2, 31, "/.", "DATASET_FILE is \"/.\""},
-        {INPUT, 26, 6, "99999", "VALDRIX1.DAT, record 99999"},
+        {INPUT, 26, 6, "99999", "VALDRIX1 of CS-100 is 99999, but must be one of the 4"},
+        {INPUT, 26, 40, "7", "ING_RECORD of CS-100 is 7, but must be 1 if the nuclide has ingestion factors"},
+        {INPUT, 26, 29, "99", "NR_INH_FCTRS of CS-100 is 99, but must leave its last set within the 38"},
         {"TRAVEX.TMP", 2, 1, "*************", "TRAVEX.TMP, record 2, columns 1-13"},
         // They would reach the synopsis as they are, and act on the terminal or the printer.
         {INPUT, 10, 5, "\a", "bad input in INPUT.DAT, record 10, column 5: COMMENTS is"},
@@ -214,6 +216,10 @@ TEST(Talmek, StopsWhenItsFilesAreOfDifferentNuclides) {
          " NUC = RN-222   FROM THE VALDRIX1.DAT FILE DOES NOT\r\n"
          " MATCH THE CURRENT NUCLIDE =CS-100  \r\n"},
         {INPUT, 23, 28, "3.0",  // a particle size for which there is no set
+         " NUC = RN-222   FROM THE VALDRIX2.DAT FILE DOES\r\n"
+         " NOT MATCH THE CURRENT NUCLIDE = CS-100  \r\n"
+         " VALDRIX2 =     3   SKIP =    27\r\n"},
+        {INPUT, 26, 29, "04",  // the first of four sets would do, but the fourth is RN-222's
          " NUC = RN-222   FROM THE VALDRIX2.DAT FILE DOES\r\n"
          " NOT MATCH THE CURRENT NUCLIDE = CS-100  \r\n"
          " VALDRIX2 =     3   SKIP =    27\r\n"},

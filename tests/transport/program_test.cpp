@@ -133,6 +133,19 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
         {PEOPLE, 2, 11, "      0.01", "SITE.POP: POP_DIST(2) is 0.01"},
         {"REFA.DAT", 2, 1, "       -1.", "REFA.DAT: value 7 is -1"},
         {"ALLRAD.DAT", 1, 81, "       -1.", "ALLRAD.DAT: FORAGE_UPTAKE of H-3 is -1"},
+        // TALMEK's factor database, by the pointers of PU-101, whose three sets begin at record 12 of 92.
+        {INPUT, 30, 6, "00000", "INPUT.DAT: VALDRIX1 of PU-101 is 0, but must be one of the 103 records of"},
+        {INPUT, 30, 6, "-0001", "INPUT.DAT: VALDRIX1 of PU-101 is -1"},
+        {INPUT, 30, 16, "00093",
+         "VALDRIX2 of PU-101 is 93, but must be one of the 92 records of VALDRIX2.DAT"},
+        {INPUT, 30, 40, "7", "ING_RECORD of PU-101 is 7, but must be 1 if the nuclide has ingestion"},
+        {INPUT, 30, 29, "99", "NR_INH_FCTRS of PU-101 is 99, but must leave its last set within the 92"},
+        {INPUT, 30, 29, "04", "NUC = CS-102   FROM THE VALDRIX2.DAT FILE DOES NOT MATCH"},
+        {INPUT, 30, 49, "05", "NUM_RECORDS of PU-101 is 5, but must be at least 6"},
+        {"VALDRIX1.DAT", 1, 29 * 80 + 4, "2", "NUC = PU-201   FROM THE VALDRIX1.DAT FILE DOES NOT MATCH"},
+        {"VALDRIX2.DAT", 1, 1, "\xF0", "VALDRIX2.DAT: this is not a formatted direct-access file"},
+        {"VALDRIX2.DAT", 1, 2, "\x3C",
+         "VALDRIX2.DAT: its records are 60 characters long, but its factors take 80"},
         // Legal by themselves, but the results are beyond 32 bits.
         {INPUT, 28, 1, "    3.0e38", "is out of range"},
         {INPUT, 43, 1, "    3.0e38", "a number of cattle comes to"},
@@ -203,7 +216,8 @@ TEST(Travex, AnUnknownRadonCodeGivesNeitherRadonPagesNorFarmTables) {
 
 TEST(Travex, StopsOnAMissingFile) {
     for (const std::filesystem::path file :
-         {"DEFAULT.DAT", "INPUT.DAT", "WNDFILES/SITE.WND", "POPFILES/SITE.POP", "REFA.DAT", "ALLRAD.DAT"}) {
+         {"DEFAULT.DAT", "INPUT.DAT", "WNDFILES/SITE.WND", "POPFILES/SITE.POP", "REFA.DAT", "ALLRAD.DAT",
+          "VALDRIX1.DAT", "VALDRIX2.DAT"}) {
         const Site site;
         std::filesystem::remove(file);
         site.expect_error_stop(file.filename());

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "formats/factor_database.h"
 #include "transport/input/checks.h"
 #include "transport/input/default_file.h"
 #include "transport/input/reference_tables.h"
@@ -14,6 +15,8 @@ Run read_run() {
 
     formats::RunInputs input = formats::read_run_input_as_both();
     check_run_input(input);
+    // TALMEK's own files, read here too: TRAVEX deletes its reports.
+    formats::check_factor_database(input.TALMEK);
     run.input = std::move(input.TRAVEX);
     const formats::RunTexts& texts = run.input.texts;
 

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "platform/ascii.h"
 #include "records/direct_access.h"
 #include "records/reader.h"
+#include "records/text.h"
 #include "transport/input/value_check.h"
 
 namespace transport {
@@ -13,6 +15,47 @@ using namespace records::literals;
 
 constexpr int REFA_UNIT = 29;
 constexpr int ALLRAD_UNIT = 30;
+constexpr std::size_t ELEMENT_NAME_WIDTH = 20;
+constexpr std::size_t NUCLIDE_NAME_WIDTH = 10;
+/// What is looked at of a line after REFA.DAT's table.
+constexpr std::size_t REFA_LINE_WIDTH = 80;
+constexpr std::size_t REFA_VALUES = REFA_DISTANCES.size() * STABILITY_CLASSES.size() * REFA_HEIGHTS.size();
+
+/// What stands before the first "-" of a name, which is the element of a nuclide's name.
+std::string_view element_of(std::string_view name) {
+    return platform::without_trailing_blanks(name.substr(0, name.find('-')));
+}
+
+/// The records are found by number alone: one added or lost before them would give each nuclide another's
+/// figures, so each must say whose it is, in the columns before its figures: `holds` in the first
+/// `columns`, and `wanted` there. The message ends in `of_whom`, which says who wants it.
+void require_record_of(int record, std::size_t columns, std::string_view holds, std::string_view wanted,
+                       std::string_view of_whom) {
+    if (holds != wanted) {
+        throw records::Failure(
+            records::FailureKind::read,
+            {.unit = ALLRAD_UNIT,
+             .file = std::string(ALLRAD_FILE),
+             .record = record,
+             .first_column = 1,
+             .last_column = columns},
+            "it is of \"" + std::string(holds) + "\", not of " + std::string(wanted) + std::string(of_whom));
+    }
+}
+
+/// A record added among those of the table moves every value after it, and the last one then follows the
+/// table. Empty lines may follow it, as an editor leaves them.
+void refuse_records_after_the_table(records::Reader& file) {
+    while (!file.at_end()) {
+        records::Text<REFA_LINE_WIDTH> line;
+        file.read("(A80)"_layout, line);
+        if (!line.is_blank()) {
+            throw records::Failure(records::FailureKind::read, file.place(),
+                                   "the file goes on after the " + std::to_string(REFA_VALUES) +
+                                       " values of the table, so a record has been added to it");
+        }
+    }
+}
 
 NuclideConstants read_constants(records::DirectReader& file, const formats::Nuclide& nuclide) {
     const std::string of_nuclide = " of " + std::string(nuclide.NUC_NAME.trimmed());
@@ -24,10 +67,16 @@ NuclideConstants read_constants(records::DirectReader& file, const formats::Nucl
         return number;
     };
     NuclideConstants constants;
-    file.read(record("ELEMENT", nuclide.ELEMENT), "(20X,4E10.2)"_layout, constants.FORAGE_UPTAKE,
+    records::Text<ELEMENT_NAME_WIDTH> element;
+    file.read(record("ELEMENT", nuclide.ELEMENT), "(A20,4E10.2)"_layout, element, constants.FORAGE_UPTAKE,
               constants.EDIBLE_UPTAKE, constants.MILK_TRANSFER, constants.MEAT_TRANSFER);
-    file.read(record("NUC_RECORD_NUM", nuclide.NUC_RECORD_NUM), "(10X,E10.3)"_layout,
+    const std::string_view name_of_nuclide = nuclide.NUC_NAME.trimmed();
+    require_record_of(nuclide.ELEMENT, ELEMENT_NAME_WIDTH, element_of(element), element_of(name_of_nuclide),
+                      ", the element of " + std::string(name_of_nuclide));
+    records::Text<NUCLIDE_NAME_WIDTH> name;
+    file.read(record("NUC_RECORD_NUM", nuclide.NUC_RECORD_NUM), "(A10,E10.3)"_layout, name,
               constants.DECAY_CONSTANT);
+    require_record_of(nuclide.NUC_RECORD_NUM, NUCLIDE_NAME_WIDTH, name.trimmed(), name_of_nuclide, "");
 
     const ValueCheck check(ALLRAD_FILE, of_nuclide);
     check.not_negative("FORAGE_UPTAKE", constants.FORAGE_UPTAKE);
@@ -42,12 +91,16 @@ NuclideConstants read_constants(records::DirectReader& file, const formats::Nucl
 
 DepletionTable read_depletion_table() {
     DepletionTable table{};
-    records::Reader(REFA_UNIT, REFA_FILE).read("(6E10.4)"_layout, table);
+    records::Reader file(REFA_UNIT, REFA_FILE);
+    file.read("(6E10.4)"_layout, table);
+    refuse_records_after_the_table(file);
     int count = 0;
     for (const auto& at_distance : table) {
         for (const auto& of_class : at_distance) {
             for (const float fraction : of_class) {
-                ValueCheck(REFA_FILE, " " + std::to_string(++count)).not_negative("value", fraction);
+                ValueCheck(REFA_FILE, " " + std::to_string(++count))
+                    .require(fraction >= 0 && fraction <= 1, "value", fraction,
+                             "be 0 to 1: it is the part of a plume that is left in the air");
             }
         }
     }

@@ -1,0 +1,111 @@
+// The nuclide factor database: two direct-access files of blocks, each block a factor for every organ,
+// every cancer site or every genetic organ that DEFAULT.DAT lists.
+//
+// VALDRIX1.DAT holds for each nuclide its name and then, each for ingestion (if it has any), air
+// immersion and ground surface: the dose blocks; three risk blocks; for RN-222 three records of radon
+// factors; the genetic blocks. VALDRIX2.DAT holds the same for inhalation, in one set for each clearance
+// class and particle size, each set after a header that names the nuclide. INPUT.DAT tells where a
+// nuclide's records begin.
+//
+// Where the blocks lie depends on DEFAULT.DAT's counts of organs, cancer sites and genetic organs. `check`
+// needs none of them, so that TRAVEX, which does not read those groups, refuses before it touches a report
+// what TALMEK would refuse of the files' header and size, INPUT.DAT's pointers and the named records.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "formats/file_names.h"
+#include "formats/run_input.h"
+#include "records/direct_access.h"
+
+namespace formats {
+
+inline constexpr int VALDRIX1_UNIT = 24;
+inline constexpr int VALDRIX2_UNIT = 25;
+
+/// A block of more values goes on in the next record.
+inline constexpr int FACTORS_PER_RECORD = 8;
+
+/// The layouts read the first 80 columns of a record: a shorter one would give factors of 0.
+inline constexpr std::size_t LEAST_FACTOR_RECORD_LENGTH = 80;
+
+/// The records of a block of one value for each of `rows`: one, or two for more than eight.
+int records_per_block(std::size_t rows);
+
+enum class FactorFile { VALDRIX1, VALDRIX2 };
+
+struct INH_SET_HEADER {
+    NuclideName name;
+    char clearance_class = ' ';
+    float particle_size = 0;  ///< micrometres
+    float gi_fraction = 0;
+};
+
+/// The set of a nuclide's class and size.
+struct InhalationSet {
+    INH_SET_HEADER header;
+    int first_block = 0;  ///< the record after the header
+};
+
+/// How many values the blocks hold: DEFAULT.DAT's counts of organs, cancer sites and genetic organs.
+struct BlockCounts {
+    std::size_t NR_ORGNS = 0;
+    std::size_t NR_CANCERS = 0;
+    std::size_t NR_GENETICS = 0;
+};
+
+/// The factors of one pathway that results depend on.
+struct PathwayFactors {
+    std::vector<float> DRCF;      ///< a dose factor for each organ
+    std::vector<float> RISK1;     ///< a risk factor for each cancer site
+    std::vector<float> GEN_DRCF;  ///< a dose factor for each genetic organ
+    float GEN_RISK = 0;           ///< the genetic risk, in the database's units of 1E-9
+};
+
+/// The factors of one nuclide.
+struct NuclideFactors {
+    /// Ingestion (where ING_RECORD is 1), air immersion and ground surface.
+    std::vector<PathwayFactors> VALDRIX1;
+    /// Those of the set of the nuclide's class and size, where it has sets.
+    std::optional<PathwayFactors> inhalation;
+    INH_SET_HEADER inhalation_set;
+    float RNRISK = 0;  ///< the risk per working level, of RN-222 alone
+};
+
+class FactorDatabase {
+public:
+    /// Opens both files. Throws records::Failure.
+    FactorDatabase();
+
+    /// Refuses factor pointers of INPUT.DAT that cannot be the nuclide's, and records at them that name
+    /// another: every one of its inhalation sets, not only the one that it uses. Throws BadInput,
+    /// records::Failure, or Mismatch with the lines that TALMEK writes into ERROR.FIL.
+    void check(const Nuclide& nuclide);
+
+    /// The record that follows the nuclide's name in VALDRIX1.DAT. Throws Mismatch or records::Failure.
+    int find_blocks(const Nuclide& nuclide);
+
+    /// Throws Mismatch when the sets run out before one of the nuclide's class and size, or records::Failure.
+    InhalationSet find_inhalation_set(const Nuclide& nuclide);
+
+    /// All the blocks of the nuclide, which lie where `counts` put them. Throws records::Failure, or Mismatch
+    /// for records of another nuclide.
+    NuclideFactors read_factors(const Nuclide& nuclide, const BlockCounts& counts);
+
+    /// A block of one value for each of `rows` and `extra` more, from `record` on. Throws records::Failure,
+    /// also for a factor below 0: each is a dose or a risk for an amount.
+    std::vector<float> read_block(FactorFile file, int record, std::size_t rows, std::size_t extra = 0);
+
+private:
+    INH_SET_HEADER read_set_header(const Nuclide& nuclide, int number);
+
+    records::DirectReader VALDRIX1_;
+    records::DirectReader VALDRIX2_;
+};
+
+/// What TALMEK will refuse of the database for the run's nuclides, as far as it needs no DEFAULT.DAT.
+void check_factor_database(const RunInput& run);
+
+}  // namespace formats
