@@ -5,12 +5,14 @@
 #include "formats/intermediate_file.h"
 #include "formats/run_input_rules.h"
 #include "formats/wind_rules.h"
-#include "transport/input/default_file.h"
 #include "transport/input/value_check.h"
 #include "transport/model/plume_rise.h"
 
 namespace transport {
 namespace {
+
+/// Where the gradients stand.
+constexpr std::string_view METE = "DEFAULT.DAT, group METE";
 
 /// As people count: from 1.
 std::string number(std::size_t index) {
@@ -36,10 +38,9 @@ void check_temperature_gradients(const Run& run) {
         if (is_stable(condition.stability)) {
             const std::size_t i = stable_index(condition.stability);
             // Compared in 32 bits, in which the limit itself was read.
-            ValueCheck(DEFAULT_FILE)
-                .require(run.TG[i] > static_cast<float>(-ADIABATIC_LAPSE_RATE), "TG(" + number(i) + ")",
-                         run.TG[i],
-                         "be above " + formats::number_text(-ADIABATIC_LAPSE_RATE) + " for a buoyant plume");
+            ValueCheck(METE).require(
+                run.TG[i] > static_cast<float>(-ADIABATIC_LAPSE_RATE), "TG(" + number(i) + ")", run.TG[i],
+                "be above " + formats::number_text(-ADIABATIC_LAPSE_RATE) + " for a buoyant plume");
         }
     }
 }
