@@ -1,5 +1,6 @@
 #include "formats/default_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -252,6 +253,24 @@ TemperatureGradients read_temperature_gradients() {
     return TG;
 }
 
+void check_temperature_gradients(const TemperatureGradients& TG, PlumeRiseType rise,
+                                 const WindStatistics<float>& wind) {
+    if (rise != PlumeRiseType::buoyant) {
+        return;
+    }
+    constexpr std::size_t FIRST_STABLE_CLASS = 4;  // E
+    const GroupCheck check("METE");
+    for (std::size_t i = 0; i < TG.size(); ++i) {
+        const auto& shares = wind.STBFRQ[FIRST_STABLE_CLASS + i];
+        if (std::ranges::any_of(shares, [](float share) { return share != 0; })) {
+            // Compared in 32 bits, in which the limit itself was read.
+            check.require(TG[i] > static_cast<float>(-ADIABATIC_LAPSE_RATE),
+                          element("TG", static_cast<int>(i)), TG[i],
+                          "be above " + number_text(-ADIABATIC_LAPSE_RATE) + " for a buoyant plume");
+        }
+    }
+}
+
 PathwayParameters read_pathway_parameters() {
     PathwayParameters p;
     Reader file(UNIT, DEFAULT_FILE);
@@ -295,11 +314,14 @@ std::vector<std::string> note_on_data(const std::string& text) {
     return note;
 }
 
-void check_default_file(int NDIST, bool is_population_run) {
+void check_default_file(const RunForParameters& run) {
     note_on_data(records::on_unit(UNIT, [] { return platform::read_text_file(DEFAULT_FILE); }));
-    read_temperature_gradients();
+    const TemperatureGradients TG = read_temperature_gradients();
+    if (run.wind != nullptr) {
+        check_temperature_gradients(TG, run.rise, *run.wind);
+    }
     read_pathway_parameters();
-    read_tabulator_parameters(NDIST, is_population_run);
+    read_tabulator_parameters(run.NDIST, run.is_population_run);
 }
 
 }  // namespace formats

@@ -11,12 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "formats/run_input.h"
+#include "formats/wind_file.h"
 #include "records/text.h"
 
 namespace formats {
 
 /// The vertical temperature gradients of the stable classes E, F and G, K/m: the group METE.
 using TemperatureGradients = std::array<float, 3>;
+
+/// How fast rising air cools, K/m. Air is stable only where its temperature falls more slowly with height.
+inline constexpr double ADIABATIC_LAPSE_RATE = 0.0098;
 
 /// How people, crops and cattle live: the groups USAG, POOL and AGDT. A variable left out is 0.
 struct PathwayParameters {
@@ -101,6 +106,10 @@ struct TabulatorParameters {
 
 TemperatureGradients read_temperature_gradients();
 
+/// A buoyant plume levels off only if the stable classes that occur in the wind have stable gradients.
+void check_temperature_gradients(const TemperatureGradients& TG, PlumeRiseType rise,
+                                 const WindStatistics<float>& wind);
+
 PathwayParameters read_pathway_parameters();
 
 /// For a run with `NDIST` distances: a population run reads LOCTBLP, an individual one LOCTBLI.
@@ -110,7 +119,15 @@ TabulatorParameters read_tabulator_parameters(int NDIST, bool is_population_run)
 /// synopsis's front page. A control byte among them would reach the report.
 std::vector<std::string> note_on_data(const std::string& text);
 
-/// Every rule that default, TRAVEX and TALMEK apply to DEFAULT.DAT, for a run of that kind.
-void check_default_file(int NDIST, bool is_population_run);
+/// What of a run the rules on DEFAULT.DAT depend on.
+struct RunForParameters {
+    int NDIST = 0;
+    bool is_population_run = false;
+    PlumeRiseType rise = PlumeRiseType::buoyant;
+    const WindStatistics<float>* wind = nullptr;  ///< without one, the gradients are not judged
+};
+
+/// Every rule that default, TRAVEX and TALMEK apply to DEFAULT.DAT, for that run.
+void check_default_file(const RunForParameters& run);
 
 }  // namespace formats

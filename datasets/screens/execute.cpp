@@ -108,7 +108,7 @@ bool write_input_file(const Root& root, std::string_view file, Dataset dataset) 
                   [&] { return wind_file_can_run(dataset.weather.wind_file); })) {
         return false;
     }
-    if (const std::optional<BadParameter> bad = first_bad_parameter(dataset.run)) {
+    if (const std::optional<BadParameter> bad = first_bad_parameter(dataset)) {
         show_bad_parameter(*bad);
         return false;
     }

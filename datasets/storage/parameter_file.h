@@ -15,8 +15,8 @@ struct BadParameter {
     std::vector<std::string> fault;  ///< lines short enough for a box
 };
 
-/// Of DEFAULT.DAT in the current directory, for a run of `run`, whose distances are the run's own: every
-/// rule of default, TRAVEX and TALMEK.
-std::optional<BadParameter> first_bad_parameter(const RunInformation& run);
+/// Of DEFAULT.DAT in the root, which is the current directory, for a run of `dataset`, whose distances are
+/// the run's own: every rule of default, TRAVEX and TALMEK.
+std::optional<BadParameter> first_bad_parameter(const Dataset& dataset);
 
 }  // namespace datasets
