@@ -32,8 +32,9 @@ BadInput::BadInput(std::string_view file, std::string_view item, std::string_vie
                    std::string_view rule)
     : BadInput(file, finding_of(item, "\"" + std::string(value) + "\"", rule)) {}
 
-BadInput::BadInput(std::string_view file, std::string finding)
-    : std::runtime_error(platform::printable("bad input in " + std::string(file) + ": " + finding)),
+BadInput::BadInput(std::string_view file, std::string_view finding)
+    : std::runtime_error(
+          platform::printable("bad input in " + std::string(file) + ": " + std::string(finding))),
       place_(platform::printable(file)),
       finding_(platform::printable(finding)) {}
 

@@ -17,7 +17,7 @@ public:
     BadInput(std::string_view file, std::string_view item, double value, std::string_view rule);
     BadInput(std::string_view file, std::string_view item, std::string_view value, std::string_view rule);
     /// `finding` says all: "NR_ORG_WTS is missing, but must be given".
-    BadInput(std::string_view file, std::string finding);
+    BadInput(std::string_view file, std::string_view finding);
 
     /// The file, and where in it: "DEFAULT.DAT, group ORGAN".
     const std::string& place() const { return place_; }
