@@ -10,17 +10,9 @@
 namespace formats {
 namespace {
 
-std::string describe(std::string_view file, std::string_view item, std::string_view value,
-                     std::string_view rule) {
-    std::string text = "bad input in ";
-    text.append(file)
-        .append(": ")
-        .append(item)
-        .append(" is ")
-        .append(value)
-        .append(", but must ")
-        .append(rule);
-    return platform::printable(text);
+std::string finding_of(std::string_view item, std::string_view value, std::string_view rule) {
+    std::string text(item);
+    return text.append(" is ").append(value).append(", but must ").append(rule);
 }
 
 }  // namespace
@@ -34,11 +26,17 @@ std::string number_text(double value) {
 }
 
 BadInput::BadInput(std::string_view file, std::string_view item, double value, std::string_view rule)
-    : std::runtime_error(describe(file, item, number_text(value), rule)) {}
+    : BadInput(file, finding_of(item, number_text(value), rule)) {}
 
 BadInput::BadInput(std::string_view file, std::string_view item, std::string_view value,
                    std::string_view rule)
-    : std::runtime_error(describe(file, item, "\"" + std::string(value) + "\"", rule)) {}
+    : BadInput(file, finding_of(item, "\"" + std::string(value) + "\"", rule)) {}
+
+BadInput::BadInput(std::string_view file, std::string_view finding)
+    : std::runtime_error(
+          platform::printable("bad input in " + std::string(file) + ": " + std::string(finding))),
+      place_(platform::printable(file)),
+      finding_(platform::printable(finding)) {}
 
 void require_within(std::string_view file, std::string_view item, int value, int least, int most) {
     if (value < least || value > most) {
@@ -48,7 +46,7 @@ void require_within(std::string_view file, std::string_view item, int value, int
 
 void require_no_control_byte(const records::Place& place, std::size_t first_column, std::string_view item,
                              std::string_view text) {
-    const auto control = std::ranges::find_if(text, platform::is_control_byte);
+    const auto control = std::ranges::find_if(text, platform::is_control);
     if (control != text.end()) {
         const auto column = first_column + static_cast<std::size_t>(control - text.begin());
         const records::Place at = {.file = place.file, .record = place.record, .first_column = column};

@@ -224,10 +224,15 @@ std::vector<float> FactorDatabase::read_block(FactorFile file, int record, std::
     return block;
 }
 
-void check_factor_database(const RunInput& run) {
+BlockCounts block_counts(const TabulatorParameters& parameters) {
+    return {parameters.ORGN.size(), parameters.CANC.size(), parameters.GEN_ORGNS.size()};
+}
+
+void check_factor_database(const RunInput& run, const BlockCounts& counts) {
     FactorDatabase database;
     for (const Nuclide& nuclide : run.nuclides) {
         database.check(nuclide);
+        database.read_factors(nuclide, counts);
     }
 }
 

@@ -7,15 +7,17 @@
 // class and particle size, each set after a header that names the nuclide. INPUT.DAT tells where a
 // nuclide's records begin.
 //
-// Where the blocks lie depends on DEFAULT.DAT's counts of organs, cancer sites and genetic organs. `check`
-// needs none of them, so that TRAVEX, which does not read those groups, refuses before it touches a report
-// what TALMEK would refuse of the files' header and size, INPUT.DAT's pointers and the named records.
+// Where the blocks lie depends on DEFAULT.DAT's counts of organs, cancer sites and genetic organs. TRAVEX
+// reads those groups too, and walks every block of the run's nuclides before it touches a report, so that it
+// refuses what TALMEK would refuse: the files' header and size, INPUT.DAT's pointers, the named records and
+// a factor below 0.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <vector>
 
+#include "formats/default_file.h"
 #include "formats/file_names.h"
 #include "formats/run_input.h"
 #include "records/direct_access.h"
@@ -105,7 +107,10 @@ private:
     records::DirectReader VALDRIX2_;
 };
 
-/// What TALMEK will refuse of the database for the run's nuclides, as far as it needs no DEFAULT.DAT.
-void check_factor_database(const RunInput& run);
+/// The counts that the tabulator's groups of DEFAULT.DAT give.
+BlockCounts block_counts(const TabulatorParameters& parameters);
+
+/// What TALMEK will refuse of the database for the run's nuclides, whose blocks lie where `counts` put them.
+void check_factor_database(const RunInput& run, const BlockCounts& counts);
 
 }  // namespace formats

@@ -18,18 +18,11 @@ constexpr bool is_letter(char c) {
     return to_upper(c) >= 'A' && to_upper(c) <= 'Z';
 }
 
+/// A byte that a terminal or a printer acts on: a control of ASCII, or DEL. The bytes 80h to 9Fh are letters
+/// of code page 437 (82h is e with an acute accent), which the screens show and DOS wrote into every kind of
+/// text file.
 constexpr bool is_control(char c) {
     return static_cast<unsigned char>(c) < ' ' || c == '\x7f';
-}
-
-/// A byte that must not reach a report raw: a control of ASCII, DEL, or one of 80h to 9Fh. Terminals and
-/// printers act on 80h to 9Fh too, as the 8-bit controls, and the screens cannot type them, so a text that
-/// holds one is damaged as surely as one with a bell.
-constexpr bool is_control_byte(char c) {
-    constexpr unsigned char FIRST_8_BIT_CONTROL = 0x80;
-    constexpr unsigned char AFTER_8_BIT_CONTROLS = 0xA0;
-    const auto code = static_cast<unsigned char>(c);
-    return is_control(c) || (code >= FIRST_8_BIT_CONTROL && code < AFTER_8_BIT_CONTROLS);
 }
 
 constexpr std::string_view without_trailing_blanks(std::string_view text) {

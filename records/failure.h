@@ -34,9 +34,14 @@ public:
     Failure(int unit, const platform::FileError& cause);
 
     FailureKind kind() const { return kind_; }
+    /// Where it failed, and what, apart: for a screen, which has no room for the whole line.
+    const Place& place() const { return place_; }
+    const std::string& detail() const { return detail_; }
 
 private:
     FailureKind kind_;
+    Place place_;
+    std::string detail_;
 };
 
 /// Does something to the file of `unit`, turning a FileError into that unit's Failure.

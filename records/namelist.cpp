@@ -11,17 +11,26 @@ namespace records {
 namespace {
 
 /// Not a carriage return: reading turned every CR LF into LF, so one that is left ends no line, and as a
-/// blank it would part the digits of a number into two numbers.
+/// blank it would part the digits of a number into two numbers. Nor a tab, which the file's layout has no
+/// place for: it is refused where it stands (see `skip_blanks`).
 bool is_blank(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
+    return c == ' ' || c == '\n';
 }
+
+constexpr char TAB = '\t';
 
 bool is_name_character(char c) {
     return platform::is_letter(c) || platform::is_digit(c) || c == '_';
 }
 
 bool is_value_character(char c) {
-    return !is_blank(c) && c != ',' && c != '&';
+    return !is_blank(c) && c != ',' && c != '&' && c != TAB;
+}
+
+/// "TG(3)" for the third element of TG, "N" for a variable of one element.
+std::string element_name(const Variable& variable, std::size_t element) {
+    std::string name(variable.name);
+    return variable.elements.size() == 1 ? name : name + "(" + std::to_string(element + 1) + ")";
 }
 
 class GroupReader {
@@ -32,6 +41,7 @@ public:
     std::size_t read() {
         find_group();
         take_while([](char c) { return is_blank(c) || c == ','; });
+        refuse_tab();
         while (!accept_end()) {
             read_assignment();
         }
@@ -73,7 +83,7 @@ private:
         }
         std::size_t element = 0;
         if (accept_after_blanks('(')) {
-            take_while(is_blank);
+            skip_blanks();
             element = take_count() - 1;
             if (!accept_after_blanks(')') || element >= variable->elements.size()) {
                 refuse(start, "is not an element of " + name);
@@ -87,8 +97,7 @@ private:
 
     /// Reads up to the next assignment or &. An empty place between commas passes over one element.
     void read_values(const Variable& variable, std::size_t element) {
-        for (take_while(is_blank); !at_end() && text_[next_] != '&' && !at_assignment();
-             take_while(is_blank)) {
+        for (skip_blanks(); !at_end() && text_[next_] != '&' && !at_assignment(); skip_blanks()) {
             if (accept(',')) {
                 ++element;
                 continue;
@@ -102,29 +111,40 @@ private:
             if (times > variable.elements.size() || element > variable.elements.size() - times) {
                 refuse(start, "passes the end of " + std::string(variable.name));
             }
-            for (std::size_t copy = 0; copy < times; ++copy) {
-                assign(variable.elements[element++], value, start);
+            for (std::size_t copy = 0; copy < times; ++copy, ++element) {
+                assign(variable, element, value, start);
             }
             accept_after_blanks(',');
         }
     }
 
-    void assign(const InputItem& item, std::string_view value, std::size_t start) const {
+    void assign(const Variable& variable, std::size_t element, std::string_view value,
+                std::size_t start) const {
+        const InputItem& item = variable.elements[element];
+        const bool is_delimited = text_[next_ - 1] == '\'' || text_[next_ - 1] == '"';
         if (const auto* text = std::get_if<std::span<char>>(&item)) {
+            // No name holds =, so an undelimited one that does is an assignment whose name was spoilt,
+            // such as #NR_ORG_WTS=1: taken as a name, it would leave its variable as it was.
+            if (!is_delimited && value.find('=') != std::string_view::npos) {
+                refuse(start, "stands among the values of " + element_name(variable, element) +
+                                  ", but holds =: an assignment whose name is damaged");
+            }
             // A text goes into the reports as it stands, where a control byte would act on the terminal
-            // or the printer: it is damage, as it is in a number.
-            if (std::ranges::any_of(value, platform::is_control_byte)) {
+            // or the printer: it is damage, as it is in a number. The letters of code page 437 are not.
+            if (std::ranges::any_of(value, platform::is_control)) {
                 throw Failure(FailureKind::conversion, place_from(start),
-                              in_group("\"" + std::string(value) + "\" holds a control character"));
+                              in_group("\"" + std::string(value) + "\" holds a control character, for " +
+                                       element_name(variable, element)));
             }
             value = value.substr(0, text->size());
-        } else if (text_[next_ - 1] == '\'' || text_[next_ - 1] == '"') {
-            refuse(start, "is a text, not a number");
+        } else if (is_delimited) {
+            refuse(start, "is a text, not a number, for " + element_name(variable, element));
         }
         try {
             read_item(value, item);
         } catch (const FieldError& error) {
-            throw Failure(FailureKind::conversion, place_from(start), in_group(error.what()));
+            throw Failure(FailureKind::conversion, place_from(start),
+                          in_group(std::string(error.what()) + ", for " + element_name(variable, element)));
         }
     }
 
@@ -191,13 +211,29 @@ private:
 
     bool accept_after_blanks(char wanted) {
         const std::size_t start = next_;
-        take_while(is_blank);
+        skip_blanks();
         const bool found = accept(wanted);
         next_ = found ? next_ : start;
         return found;
     }
 
     bool at_end() const { return next_ == text_.size(); }
+
+    void skip_blanks() {
+        take_while(is_blank);
+        refuse_tab();
+    }
+
+    /// A tab looks like blanks in an editor, yet the file's values are parted by blanks, commas and line
+    /// ends alone: refused, so that nobody is left guessing how a tab was read.
+    void refuse_tab() const {
+        if (!at_end() && text_[next_] == TAB) {
+            Place at_tab = place_from(next_);
+            at_tab.last_column = 0;  // the tab's column alone
+            throw Failure(FailureKind::namelist, at_tab,
+                          in_group("a tab stands between the values: part them with blanks or commas"));
+        }
+    }
 
     /// The place of what has been taken since `start`.
     Place place_from(std::size_t start) const {

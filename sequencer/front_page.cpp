@@ -1,9 +1,7 @@
 #include "sequencer/front_page.h"
 
-#include <sstream>
-
-#include "formats/bad_input.h"
 #include "formats/banner.h"
+#include "formats/default_file.h"
 #include "formats/file_names.h"
 #include "formats/run_titles.h"
 #include "records/writer.h"
@@ -44,20 +42,10 @@ void write_dataset(Writer& page, const formats::RunInput& run) {
     page.write("(A)"_layout, formats::dataset_lines(run, FRONT_PAGE_FORM));
 }
 
-bool begins_group(const std::string& line) {
-    const std::size_t first = line.find_first_not_of(" \t");
-    return first != std::string::npos && line[first] == '&';
-}
-
-/// The lines of DEFAULT.DAT before its first group, which TALMEK prints at the foot of the front page. A
-/// control byte among them would reach the report, so it is refused here, where the file can still be named.
+/// The note of DEFAULT.DAT, which TALMEK prints at the foot of the front page.
 void write_note_on_data(Writer& page, const std::string& parameters) {
     page.write("(/)"_layout);
-    std::istringstream lines(parameters);
-    records::Place place{.file = std::string(formats::DEFAULT_FILE)};
-    for (std::string line; std::getline(lines, line) && !begins_group(line);) {
-        ++place.record;
-        formats::require_no_control_byte(place, 1, "the note on the data", line);
+    for (std::string line : formats::note_on_data(parameters)) {
         toolkit::strip_trailing_blanks(line);
         page.write(line.size() <= INDENTED_WIDTH ? "(10X,A)"_layout : "(A)"_layout, line);
     }

@@ -282,6 +282,17 @@ void show_bad_wind_field(std::string_view file, const BadWindField& bad) {
     give_up_execution();
 }
 
+void show_bad_parameter(const BadParameter& bad) {
+    const std::string place = "In " + bad.place + ",";
+    Lines lines = {"", yellow("Execution aborted."), "", std::string_view(place)};
+    for (const std::string& line : bad.fault) {
+        lines.push_back(yellow(line));
+    }
+    warn(error_box(7, 12),
+         lines + Lines{"", "Correct DEFAULT.DAT, which serves every dataset.", "", TO_MAIN_MENU, ""});
+    give_up_execution();
+}
+
 void show_population_file_not_found(std::string_view file) {
     show_file_not_found("Population file", without_trailing_blanks(file));
 }

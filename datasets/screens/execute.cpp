@@ -5,6 +5,7 @@
 #include "datasets/screens/in_directory.h"
 #include "datasets/storage/file_names.h"
 #include "datasets/storage/input_file.h"
+#include "datasets/storage/parameter_file.h"
 #include "datasets/storage/population_rings.h"
 #include "datasets/storage/run_values.h"
 #include "formats/bad_input.h"
@@ -105,6 +106,10 @@ bool write_input_file(const Root& root, std::string_view file, Dataset dataset) 
     }
     if (!holds_in(root, Directory::wind_files,
                   [&] { return wind_file_can_run(dataset.weather.wind_file); })) {
+        return false;
+    }
+    if (const std::optional<BadParameter> bad = first_bad_parameter(dataset)) {
+        show_bad_parameter(*bad);
         return false;
     }
     const std::string run_date = toolkit::long_date_time_text(platform::now());

@@ -196,7 +196,7 @@ std::optional<DatasetSummary> read_dataset_summary(std::string_view text) {
 
 std::optional<std::string> read_dataset_name(std::string_view text) {
     const std::vector<std::string_view> words = split_words(text);
-    if (words.empty() || std::ranges::any_of(words.front(), platform::is_control_byte)) {
+    if (words.empty() || std::ranges::any_of(words.front(), platform::is_control)) {
         return std::nullopt;
     }
     return cut_text(words.front(), DatasetName::width);

@@ -71,7 +71,7 @@ std::string WordReader::next_text(std::size_t width) {
     const std::string_view word = next_word();
     require(word.size() <= width, "is too long");
     // It would reach INPUT.DAT, every report and PREFIXES.DAT as it is, and act on a terminal or printer.
-    require(std::ranges::none_of(word, platform::is_control_byte), "holds a control character");
+    require(std::ranges::none_of(word, platform::is_control), "holds a control character");
     // What is left of a release rate would still look like a number.
     require(word.size() == width || taken_ < words_.size() || last_line_is_ended_, "is cut short");
     return text_of_word(word);

@@ -9,7 +9,8 @@ namespace tabulator {
 
 formats::RunInput READ_INPUT();
 
-/// Requests for kinds of location table that do not exist are dropped without a word.
+/// The tabulator's groups of DEFAULT.DAT, with the rules of formats/default_file.h. Requests for kinds of
+/// location table that do not exist are dropped without a word.
 Settings read_settings(const formats::RunInput& run);
 
 }  // namespace tabulator

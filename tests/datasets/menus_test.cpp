@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "formats/wind_file.h"
 #include "platform/file_error.h"
 #include "tests/datasets/program_fixture.h"
 
@@ -343,6 +344,72 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
     Dataset from_elsewhere = runnable_dataset();
     from_elsewhere.sources.height[0] = "1.2.3";
     expect_no_run(from_elsewhere, sees(Shows("dataset file.")), SPACE);
+}
+
+/// DEFAULT.DAT serves every dataset, so the box says which of its groups or records to correct; then the
+/// user is back at the main menu, and no program of the run has started.
+TEST_F(Execute, RefusesADefaultFileThatAProgramOfTheRunWouldStopOn) {
+    // Stable air of class F, whose gradient matters to a buoyant plume.
+    constexpr int NORTH = 0, F = 5;
+    formats::WindStatistics<double> wind{.AVGSPD = 3};
+    wind.DIRFRQ[NORTH] = wind.STBFRQ[F][NORTH] = 1;
+    wind.HARSPD[F][NORTH] = wind.ARISPD[F][NORTH] = 3;
+    root.write("WNDFILES/SITE.WND", samples::dos_text(formats::wind_file_text(wind)));
+    const std::string starter = root.read("DEFAULT.DAT");
+    const auto with = [&](const std::string& good, const std::string& bad) {
+        return std::string(starter).replace(starter.find(good), good.size(), bad);
+    };
+    const struct {
+        std::string text, place, fault;
+        RunType run_type = RunType::individual;
+    } cases[] = {
+        // The individual run has two distances, the town three rings.
+        {with("ILOC=0, JLOC=0", "ILOC=13, JLOC=3"), "In DEFAULT.DAT, group INPUT,",
+         "JLOC is 3, but must be 1 to 2"},
+        {with("ILOC=0, JLOC=0", "ILOC=13, JLOC=4"), "In DEFAULT.DAT, group INPUT,",
+         "JLOC is 4, but must be 1 to 3", RunType::population},
+        {with("USEFAC=0.0", "SWIM=1"), "In DEFAULT.DAT, record 5, columns 19-24,",
+         "in group POOL, \"SWIM=1\" is not one of its"},
+        {with("ORGN='EFFEC', ", "ORGN='EFFEC', #"), "In DEFAULT.DAT, record 11, columns 34-46,",
+         "values of ORGN(2), but holds =: an assignment"},
+        {with("NR_ORG_WTS=1", "NR_ORG_WTS=0"), "In DEFAULT.DAT, group ORGAN,", "ORG_WTS(1) is given, but"},
+        {with("PATH=5", "PATH=9"), "In DEFAULT.DAT, group ORGAN,", "PATH(1) is 9, but must be 1 to 5"},
+        // The gradients of a buoyant plume, in the stable classes of the wind file.
+        {with("TG=0.005,0.0275,0.04", "TG=3*-0.01"), "In DEFAULT.DAT, group METE,",
+         "TG(2) is -0.01, but must be above -0.0098"},
+        {with("Starter figures", "Starter\afigures"), "In DEFAULT.DAT, record 1, column 8,",
+         "the note on the data is"},
+        {with("&LOCTBLI", "&LOCTBL"), "In DEFAULT.DAT,", "group LOCTBLI is missing"},
+        {"", "In DEFAULT.DAT,", "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place + " " + c.fault);
+        if (c.text.empty()) {
+            std::filesystem::remove("DEFAULT.DAT");
+        } else {
+            root.write("DEFAULT.DAT", c.text);
+        }
+        Dataset dataset = c.run_type == RunType::population ? population : runnable_dataset();
+        expect_no_run(dataset,
+                      sees(AllOf(Shows("Execution aborted."), Shows(c.place), Shows(c.fault),
+                                 Shows("Correct DEFAULT.DAT, which serves every dataset."))),
+                      SPACE);
+        EXPECT_THAT(screen(), Shows("Returning to"));
+    }
+    // A plume that is not buoyant does not need the gradients.
+    root.write("DEFAULT.DAT", with("TG=0.005,0.0275,0.04", "TG=3*-0.01"));
+    Dataset fixed_rise = runnable_dataset();
+    fixed_rise.sources.plume_rise = PlumeRiseType::fixed;
+    store("a", fixed_rise);
+    run("EXECUTE", ENTER, ENTER);
+    EXPECT_EQ(run_control(), "1 3");
+
+    // The same file serves a dataset with distances enough, and the letters of code page 437 are no damage.
+    root.write("DEFAULT.DAT",
+               with("ILOC=0, JLOC=0", "ILOC=13, JLOC=3").insert(0, "Checked in Z\x81rich\r\n"));
+    store("a", population);
+    run("EXECUTE", ENTER, ENTER);
+    EXPECT_EQ(run_control(), "1 3");
 }
 
 TEST_F(Execute, AnInputFileThatCannotBeWrittenStartsNoRun) {

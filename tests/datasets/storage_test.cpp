@@ -237,7 +237,7 @@ TEST(DatasetFile, AControlCharacterInATextIsDamage) {
     const std::string good = dataset_text(full_dataset());
     // The name, the facility, the temperature, a nuclide's name, its scavenging and a release rate.
     const int lines[] = {1, 3, 44, 85, 98, 116};
-    const std::string controls[] = {"\x1b", "\a", std::string(1, '\0'), "\x7f", "\x9b", "\x80"};
+    const std::string controls[] = {"\x1b", "\a", std::string(1, '\0'), "\x7f", "\x1f"};
     for (const std::string& control : controls) {
         for (const int line : lines) {
             EXPECT_THROW(parse_dataset(with_line(good, line, "1" + control + "2")), DatasetFormatError)
@@ -247,10 +247,13 @@ TEST(DatasetFile, AControlCharacterInATextIsDamage) {
         EXPECT_EQ(read_dataset_name(named), std::nullopt);
         EXPECT_EQ(read_dataset_summary(named)->name, "Mill" + control + "[2J");
     }
-    // Letters of code page 437 from A0h on act on nothing.
-    EXPECT_NO_THROW(parse_dataset(with_line(good, 3,
-                                            "Espa\xa4"
-                                            "a")));
+    // Letters of code page 437 act on nothing, 80h to 9Fh among them.
+    for (const char* const letters : {"Espa\xa4"
+                                      "a",
+                                      "Z\x81rich", "\x80\x9b\x9f"}) {
+        EXPECT_NO_THROW(parse_dataset(with_line(good, 3, letters))) << letters;
+        EXPECT_EQ(read_dataset_name(with_line(good, 1, letters)), letters);
+    }
 }
 
 TEST(InputFile, EveryValueStandsInItsColumns) {

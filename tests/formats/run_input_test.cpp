@@ -97,7 +97,7 @@ TEST_F(RunInputFile, AControlCharacterInATextIsRefusedWhereItStands) {
     } cases[] = {
         {"Made-up", "Made\aup", "INPUT.DAT, record 2, column 5: DATASET_NAME is \"Made\\x07up case\""},
         {"Example", "Exam\x1b[2J", "record 5, column 5: FACILITY is \"Exam\\x1B[2J Works\""},
-        {"Riverton", "Rive\x9bton", "record 8, column 5: CITY"},
+        {"Riverton", "Rive\x1fton", "record 8, column 5: CITY"},
         {"2025\r",
          "20\x7f"
          "5\r",
@@ -115,13 +115,15 @@ TEST_F(RunInputFile, AControlCharacterInATextIsRefusedWhereItStands) {
                         ThrowsMessage<BadInput>(HasSubstr(std::string(c.message))));
         }
     }
-    // Letters of code page 437 from A0h on act on nothing.
+    // Letters of code page 437 act on nothing, 80h to 9Fh among them.
     root.write("INPUT.DAT", std::string(text).replace(text.find("Works"), 5,
                                                       "Espa\xa4"
                                                       "a"));
     EXPECT_EQ(read_run_input(ReadFor::TALMEK).texts.FACILITY,
               "Example Espa\xa4"
               "a");
+    root.write("INPUT.DAT", std::string(text).replace(text.find("Riverton"), 8, "Z\x81rich\x9b"));
+    EXPECT_EQ(read_run_input(ReadFor::TRAVEX).texts.CITY.trimmed(), "Z\x81rich\x9b");
 }
 
 }  // namespace

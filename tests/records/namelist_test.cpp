@@ -32,6 +32,11 @@ TEST_F(Namelist, ValuesFillElementsAndTheRestKeepTheirs) {
     EXPECT_EQ(count, 7);
 }
 
+TEST_F(Namelist, TextsMayHoldTheLettersOfCodePage437) {
+    read("&POOL NAME='Z\x81ri',\x82t\x9b\x9f,\"\x80\" &END");
+    EXPECT_THAT(names, ElementsAre("Z\x81ri", "\x82t\x9b\x9f", "\x80", "", ""));
+}
+
 TEST_F(Namelist, TheSearchNeverGoesBack) {
     Reader file(5, "DEFAULT.DAT", "&USAG &END\n&POOL N=1 &END &POOL N=2 &END\n");
     file.read_group(group);
@@ -68,8 +73,25 @@ TEST_F(Namelist, MistakesAreNamed) {
         {"&POOL NAME='GON\a\x1b[2JS' &END",
          "conversion failure on unit 5, file DEFAULT.DAT, record 1, columns 12-22: in group POOL, "
          "\"GON\\x07\\x1B[2JS\" holds a control character"},
-        {"&POOL NAME=2*a\x9b &END", "columns 12-15: in group POOL, \"a\\x9B\" holds a control character"},
+        {"&POOL NAME=2*a\x7f &END",
+         "columns 12-15: in group POOL, \"a\\x7F\" holds a control character, for NAME(1)"},
         {"&POOL NAME=\"ab\tc\" &END", "\"ab\\x09c\" holds a control character"},
+        // Each value names the element that it was for.
+        {"&POOL N=1, TG=1,x &END", "\"x\" is not a number, for TG(2)"},
+        {"&POOL TG=2*1,'2' &END", "\"'2'\" is a text, not a number, for TG(3)"},
+        // A name that is damaged leaves its assignment looking like a text, which no name can be.
+        {"&POOL NAME='ab', #N=1 &END",
+         "record 1, columns 18-21: in group POOL, \"#N=1\" stands among the values of NAME(2), but holds =: "
+         "an assignment whose name is damaged"},
+        {"&POOL NAME=ab,2*N-=1 &END", "\"2*N-=1\" stands among the values of NAME(2)"},
+        // Values are parted by blanks, commas and line ends only: a tab, which looks like blanks, is not one.
+        {"&POOL TG=1.5\t2 &END",
+         "namelist failure on unit 5, file DEFAULT.DAT, record 1, column 13: in group POOL, a tab stands "
+         "between the values: part them with blanks or commas"},
+        {"&POOL\n N=1,\tTG=2 &END", "record 2, column 6: in group POOL, a tab stands"},
+        {"&POOL\tN=1 &END", "record 1, column 6: in group POOL, a tab stands"},
+        {"&POOL TG\t=1 &END", "column 9: in group POOL, a tab stands"},
+        {"&POOL NAME=ab\t &END", "column 14: in group POOL, a tab stands"},
     };
     for (const auto& c : cases) {
         EXPECT_THAT([&] { read(c.first); }, ThrowsMessage<Failure>(HasSubstr(c.second)));

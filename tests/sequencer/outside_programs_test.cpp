@@ -117,6 +117,14 @@ TEST(Default, RefusesAControlByteInTheNoteOnTheData) {
     EXPECT_FALSE(platform::exists("SYNOP.TMP"));
 }
 
+TEST(Default, TakesTheLettersOfCodePage437InTheNote) {
+    // 81h, 82h and 9Bh are u with a diaeresis, e with an acute accent and the cent sign.
+    const ScratchRoot root;
+    const formats::RunInput run{.texts = {.DATASET_NAME = "Mill"}};
+    sequencer::write_front_page(run, "Checked in Z\x81rich, r\x82vis\x82, 5\x9b\n&METE &END\n");
+    EXPECT_EQ(front_page().back(), "          Checked in Z\x81rich, r\x82vis\x82, 5\x9b");
+}
+
 TEST(Default, ReportsSuccessOnlyWithAFreshPage) {
     const ScratchRoot root;
     root.copy_from(source_path("tests/cases/individual-area-settling/input"));

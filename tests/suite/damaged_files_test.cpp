@@ -188,6 +188,30 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         {"DEFAULT.DAT", put(10, 30, "\a"), Program::TALMEK, "DEFAULT.DAT, record 10, columns 29-32"},
         // ORGN, the organ's name that heads the summary's columns.
         {"DEFAULT.DAT", put(11, 28, "\a"), Program::TALMEK, "DEFAULT.DAT, record 11, columns 25-31"},
+        // One byte before a name made NR_ORG_WTS an organ and every dose 0.00E+00, as did NR_ORG_WTS left out
+        // or 0; a PATH beyond 5 was taken for all pathways, and a tab parted values in silence. TRAVEX
+        // refuses
+        // TALMEK's groups too, before it replaces the reports.
+        {"DEFAULT.DAT", insert(11, 34, "#"), Program::TRAVEX,
+         "DEFAULT.DAT, record 11, columns 34-46: in group ORGAN, \"#NR_ORG_WTS=1\" stands among the values "
+         "of "
+         "ORGN(2)"},
+        {"DEFAULT.DAT", insert(11, 34, "#"), Program::TALMEK, "DEFAULT.DAT, record 11, columns 34-46"},
+        {"DEFAULT.DAT", put(11, 34, "            "), Program::TRAVEX,
+         "DEFAULT.DAT, group ORGAN: NR_ORG_WTS is missing"},
+        {"DEFAULT.DAT", put(11, 45, "0"), Program::TALMEK,
+         "DEFAULT.DAT, group ORGAN: ORG_WTS(1) is given, but NR_ORG_WTS is 0"},
+        {"DEFAULT.DAT", put(11, 53, "9"), Program::TALMEK,
+         "DEFAULT.DAT, group ORGAN: PATH(1) is 9, but must be 1 to 5"},
+        {"DEFAULT.DAT", put(11, 19, "\t"), Program::TRAVEX,
+         "DEFAULT.DAT, record 11, column 19: in group ORGAN, a tab stands"},
+        {"DEFAULT.DAT", put(6, 13, "1"), Program::TRAVEX,
+         "DEFAULT.DAT, group AGDT: FSUBG is 1.76, but must be 0 to 1"},
+        // The example stack has five distances.
+        {"DEFAULT.DAT", put(10, 8, "ILOC=9, JLOC=6"), Program::TRAVEX,
+         "DEFAULT.DAT, group INPUT: JLOC is 6, but must be 1 to 5"},
+        {"DEFAULT.DAT", put(10, 8, "ILOC=17,JLOC=1"), Program::TRAVEX,
+         "DEFAULT.DAT, group INPUT: ILOC is 17, but must be 1 to 16"},
         // DIRFRQ toward NNW, and STBFRQ of class A toward N.
         {"WNDFILES/GREENSBO.WND", put(3, 9, "\a"), Program::TRAVEX, "GREENSBO.WND, record 3, columns 7-12"},
         {"WNDFILES/GREENSBO.WND", insert(18, 1, "\x1a"), Program::TRAVEX,
@@ -225,8 +249,11 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         {"VALDRIX2.DAT", put_at(slot_offset(80, 458, 1), "-"), Program::TALMEK,
          "VALDRIX2.DAT, record 458, columns 1-10: the factor is -"},
         // What TALMEK refuses of its factor database, TRAVEX refuses before it deletes TALMEK's reports:
-        // H-3's
-        // pointers, the name of CO-60 and the files' header and size.
+        // those negative factors, H-3's pointers, the name of CO-60 and the files' header and size.
+        {"VALDRIX1.DAT", put_at(slot_offset(80, 944, 1), "-"), Program::TRAVEX,
+         "VALDRIX1.DAT, record 944, columns 1-10: the factor is -2685000, but no dose or risk"},
+        {"VALDRIX2.DAT", put_at(slot_offset(80, 458, 1), "-"), Program::TRAVEX,
+         "VALDRIX2.DAT, record 458, columns 1-10: the factor is -"},
         {"INPUT.DAT", put(24, 6, "00000"), Program::TRAVEX,
          "VALDRIX1 of H-3 is 0, but must be one of the 4088"},
         {"INPUT.DAT", put(24, 6, "99999"), Program::TRAVEX, "VALDRIX1 of H-3 is 99999"},

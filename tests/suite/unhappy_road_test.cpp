@@ -101,7 +101,7 @@ TEST_F(UnhappyRoad, ABlankLidHeight) {
 
 TEST_F(UnhappyRoad, AMissingFileThatARunNeedsFirst) {
     // TRAVEX reads TALMEK's factor database too: it deletes TALMEK's reports.
-    for (const std::string file : {"DEFAULT.DAT", "REFA.DAT", "ALLRAD.DAT", "VALDRIX1.DAT", "VALDRIX2.DAT"}) {
+    for (const std::string file : {"REFA.DAT", "ALLRAD.DAT", "VALDRIX1.DAT", "VALDRIX2.DAT"}) {
         SCOPED_TRACE(file);
         std::filesystem::rename(file, "aside");
         User user;
@@ -110,6 +110,31 @@ TEST_F(UnhappyRoad, AMissingFileThatARunNeedsFirst) {
         EXPECT_THAT(root.names("OUTPUT"), IsEmpty());
         std::filesystem::rename("aside", file);
     }
+}
+
+/// Execute applies the rules of every program that reads DEFAULT.DAT, so the user stays in the suite.
+TEST_F(UnhappyRoad, ADefaultFileThatARunWouldStopOn) {
+    const std::string starter = root.read("DEFAULT.DAT");
+    std::filesystem::rename("DEFAULT.DAT", "aside");
+    User user;
+    user.execute(STACK);
+    user.see("In DEFAULT.DAT,");
+    user.see("No such file or directory");
+    user.terminal.press(SPACE);
+    user.see_main_menu();
+
+    // The example stack has five distances.
+    root.write("DEFAULT.DAT",
+               std::string(starter).replace(starter.find("ILOC=0, JLOC=0"), 14, "ILOC=9, JLOC=6"));
+    user.execute(STACK);
+    user.see("In DEFAULT.DAT, group INPUT,");
+    user.see("JLOC is 6, but must be 1 to 5");
+    EXPECT_THAT(root.names("OUTPUT"), IsEmpty());
+    user.terminal.press(SPACE);
+
+    std::filesystem::rename("aside", "DEFAULT.DAT");
+    expect_example_to_run(user);
+    EXPECT_EQ(user.quit(), 0);
 }
 
 TEST_F(UnhappyRoad, AMissingFactorDatabaseComesBackByInstalling) {

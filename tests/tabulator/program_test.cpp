@@ -104,6 +104,20 @@ TEST(Talmek, RefusesBadParameters) {
         {"ORGAN", "PATH(2)=0", "PATH(2) is 0"},
         {"ORGAN", "NR_ORG_WTS=3 PATH(3)=0", "PATH(3) is 0"},
         {"ORGAN", "NR_ORG_WTS=3 ORG_WTS(3)=0.5", "PATH(3) is 0"},
+        {"ORGAN", "PATH(2)=6", "DEFAULT.DAT, group ORGAN: PATH(2) is 6, but must be 1 to 5"},
+        {"ORGAN", "ORG_WTS(2)=-0.1", "ORG_WTS(2) is -0.1, but must not be negative"},
+        // Counts that leave values unused would make the figures of the rest 0.
+        {"ORGAN", "NR_ORG_WTS=0",
+         "ORGAN: ORG_WTS(1) is given, but NR_ORG_WTS is 0, so it would not be used: count it in NR_ORG_WTS"},
+        {"ORGAN", "NR_ORG_WTS=1", "ORG_WTS(2) is given, but NR_ORG_WTS is 1"},
+        {"ORGAN", "NR_ORGNS=0", "ORGN(1) is given, but NR_ORGNS is 0"},
+        {"ORGAN", "NR_ORGNS=2", "ORGN(3) is given, but NR_ORGNS is 2"},
+        {"ORGAN", "NR_ORGNS=1 ORGN=,2*''", "NR_ORG_WTS is 2, but must be 0 to NR_ORGNS, 1"},
+        {"ORGAN", "NR_ORGNS=3 NR_ORG_WTS=4",
+         "NR_ORG_WTS is 4, but must be 0 to NR_ORGNS, 3: a weight is an organ's"},
+        {"CANCER", "NR_CANCERS=10", "CANCER: CANC(11) is given, but NR_CANCERS is 10"},
+        {"INPUT", "GSCFAC=-1", "INPUT: GSCFAC is -1, but must not be negative"},
+        {"INPUT", "PLOC=101", "INPUT: PLOC is 101, but must be 0 to 100"},
         {"CANCER", "NR_CANCERS=8", "NR_CANCERS is 8"},
         {"CANCER", "NR_CANCERS=16", "NR_CANCERS is 16"},
         {"GENTIC", "NR_GENETICS=4", "NR_GENETICS is 4"},
@@ -154,8 +168,13 @@ TEST(Talmek, JudgesOnlyWhatItPrintsOfTheFrontPage) {
     EXPECT_THAT(synopsis, Not(HasSubstr("\x1b")));
 
     const Site damaged;
-    damaged.root.write("SYNOP.TMP", front_page('\x9b'));
+    damaged.root.write("SYNOP.TMP", front_page('\x7f'));
     damaged.expect_refusal("SYNOP.TMP, record 32, column 80: the line is");
+
+    // Letters of code page 437, 80h to 9Fh among them, are printed as they are.
+    const Site lettered;
+    lettered.root.write("SYNOP.TMP", front_page('\x81'));
+    EXPECT_THAT(lettered.result("OUTPUT/a.SYN"), HasSubstr(std::string(79, 'x') + "\x81\n"));
 }
 
 TEST(Talmek, RefusesToRunWithoutAnyOneOfItsFiles) {
@@ -293,7 +312,7 @@ TEST(Talmek, TheFrontPageEndsAtLine300) {
 
 TEST(Talmek, WithoutOrgansTheirTablesAreOnlyHeadings) {
     const Site site;
-    site.assign("ORGAN", "NR_ORGNS=0");
+    site.assign("ORGAN", "NR_ORGNS=0 NR_ORG_WTS=0 ORGN=3*'' ORG_WTS=2*0");
     const std::string synopsis = site.result("OUTPUT/a.SYN");
     EXPECT_THAT(synopsis,
                 HasSubstr("_________________________\n\n                               0.00E+00\n"));

@@ -161,13 +161,28 @@ TEST(Travex, StopsOnABadParameterBeforeItTouchesAnyResult) {
     const struct {
         std::string group, assignments, message;
     } cases[] = {
-        {"METE", "TG(1)=-0.0098", "DEFAULT.DAT: TG(1) is -0.0098, but must be above -0.0098"},
-        {"USAG", "UV=0 UL=0", "DEFAULT.DAT: UV + UL is 0"},
-        {"USAG", "BRTHRT=-1", "DEFAULT.DAT: BRTHRT is -1"},
-        {"AGDT", "P=0", "DEFAULT.DAT: P is 0"},
-        {"AGDT", "YSUBV1=0", "DEFAULT.DAT: YSUBV1 is 0"},
-        {"AGDT", "YSUBV2=0", "DEFAULT.DAT: YSUBV2 is 0"},
-        {"AGDT", "TSUBB=-1", "DEFAULT.DAT: TSUBB is -1"},
+        {"METE", "TG(1)=-0.0098", "DEFAULT.DAT, group METE: TG(1) is -0.0098, but must be above -0.0098"},
+        {"USAG", "UV=0 UL=0", "DEFAULT.DAT, group USAG: UV + UL is 0"},
+        {"USAG", "BRTHRT=-1", "DEFAULT.DAT, group USAG: BRTHRT is -1"},
+        {"AGDT", "P=0", "DEFAULT.DAT, group AGDT: P is 0"},
+        {"AGDT", "YSUBV1=0", "DEFAULT.DAT, group AGDT: YSUBV1 is 0"},
+        {"AGDT", "YSUBV2=0", "DEFAULT.DAT, group AGDT: YSUBV2 is 0"},
+        {"AGDT", "TSUBB=-1", "DEFAULT.DAT, group AGDT: TSUBB is -1"},
+        // A fraction above 1 would make more activity than there is.
+        {"USAG", "DD1=1.5", "DEFAULT.DAT, group USAG: DD1 is 1.5, but must be 0 to 1: it is a fraction"},
+        {"AGDT", "R1=1.01", "DEFAULT.DAT, group AGDT: R1 is 1.01, but must be 0 to 1"},
+        {"AGDT", "FSUBP=2", "DEFAULT.DAT, group AGDT: FSUBP is 2"},
+        // TALMEK would refuse these after TRAVEX had replaced the reports.
+        {"INPUT", "ILOC=13 JLOC=14",
+         "DEFAULT.DAT, group INPUT: JLOC is 14, but must be 1 to 13, this run's number of distances"},
+        {"INPUT", "ILOC=17", "DEFAULT.DAT, group INPUT: ILOC is 17, but must be 1 to 16"},
+        {"ORGAN", "NR_ORG_WTS=0", "DEFAULT.DAT, group ORGAN: ORG_WTS(1) is given, but NR_ORG_WTS is 0"},
+        {"ORGAN", "PATH(2)=9", "DEFAULT.DAT, group ORGAN: PATH(2) is 9, but must be 1 to 5"},
+        {"CANCER", "NR_CANCERS=8", "DEFAULT.DAT, group CANCER: NR_CANCERS is 8"},
+        {"LOCTBLP", "NTLOC=11", "DEFAULT.DAT, group LOCTBLP: NTLOC is 11"},
+        {"ORGAN", "ORGN(3)=#NR_ORG_WTS=1",
+         "DEFAULT.DAT, record 42, columns 9-21: in group ORGAN, \"#NR_ORG_WTS=1\" stands among the values of "
+         "ORGN(3)"},
     };
     for (const auto& c : cases) {
         const Site site;

@@ -2,21 +2,23 @@
 
 #include <utility>
 
+#include "formats/default_file.h"
 #include "formats/factor_database.h"
 #include "transport/input/checks.h"
-#include "transport/input/default_file.h"
 #include "transport/input/reference_tables.h"
 
 namespace transport {
 
 Run read_run() {
     constexpr int POPULATION_UNIT = 28;
-    Run run{.TG = read_temperature_gradients(), .parameters = read_pathway_parameters()};
+    Run run{.TG = formats::read_temperature_gradients(), .parameters = formats::read_pathway_parameters()};
 
     formats::RunInputs input = formats::read_run_input_as_both();
     check_run_input(input);
-    // TALMEK's own files, read here too: TRAVEX deletes its reports.
-    formats::check_factor_database(input.TALMEK);
+    // TALMEK's groups and factor database too, since TRAVEX deletes TALMEK's reports with its own.
+    const formats::TabulatorParameters tabulation =
+        formats::read_tabulator_parameters(input.TALMEK.NDIST(), input.TALMEK.is_population_run());
+    formats::check_factor_database(input.TALMEK, formats::block_counts(tabulation));
     run.input = std::move(input.TRAVEX);
     const formats::RunTexts& texts = run.input.texts;
 

@@ -150,7 +150,7 @@ PolarGrid<double> ground_deposit(const Run& run, int n, const TransportGrids& gr
     const Deposition deposition = deposition_of(run, n, grids);
     const double removal_per_day =
         double{run.constants[n].DECAY_CONSTANT} + run.input.nuclides[n].SURFACE_DECAY;
-    const double seconds = buildup(removal_per_day, run.parameters.BUILDUP_DAYS()) * SECONDS_PER_DAY;
+    const double seconds = buildup(removal_per_day, BUILDUP_DAYS(run.parameters)) * SECONDS_PER_DAY;
     PolarGrid<double> deposit;
     for (const Location at : locations(run.input.NDIST())) {
         const double DEP_TOTAL = deposition.own[at] + deposition.INGROWTH_DEP[at];

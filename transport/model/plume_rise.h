@@ -6,8 +6,7 @@
 
 namespace transport {
 
-/// How fast rising air cools, K/m. Air is stable only where its temperature falls more slowly with height.
-inline constexpr double ADIABATIC_LAPSE_RATE = 0.0098;
+using formats::ADIABATIC_LAPSE_RATE;
 
 /// EFF_HEIGHT: the height of the plume's axis above the ground (m), `distance` m downwind.
 double effective_height(const Run& run, const formats::Source& source, const Condition& condition,

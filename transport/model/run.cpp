@@ -15,8 +15,8 @@ bool is_listed(const formats::RunInput& input, const formats::NuclideName& name)
 
 }  // namespace
 
-double PathwayParameters::BUILDUP_DAYS() const {
-    return TSUBB * DAYS_PER_CALENDAR_YEAR;
+double BUILDUP_DAYS(const PathwayParameters& parameters) {
+    return parameters.TSUBB * DAYS_PER_CALENDAR_YEAR;
 }
 
 bool Run::H3_PRESENT() const {

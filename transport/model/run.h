@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "formats/default_file.h"
 #include "formats/population_file.h"
 #include "formats/run_input.h"
 #include "formats/wind_file.h"
@@ -16,48 +17,11 @@ namespace transport {
 inline constexpr formats::NuclideName TRITIUM = "H-3";
 inline constexpr formats::NuclideName CARBON_14 = "C-14";
 
-/// The vertical temperature gradients of the stable classes E, F and G, K/m.
-using TemperatureGradients = std::array<float, 3>;
+using formats::PathwayParameters;
+using formats::TemperatureGradients;
 
-/// How people, crops and cattle live: the groups USAG, POOL and AGDT of DEFAULT.DAT.
-struct PathwayParameters {
-    float BRTHRT = 0;  ///< breathing rate, cm3/h
-    float DD1 = 0;     ///< fraction of the activity that stays on washed vegetables
-    float UF = 0;      ///< meat eaten, kg/y
-    float UL = 0;      ///< leafy vegetables eaten, kg/y
-    float UM = 0;      ///< milk drunk, L/y
-    float UV = 0;      ///< produce eaten, kg/y
-
-    float DILFAC = 0;  ///< dilution factor for water, cm; only printed
-    float USEFAC = 0;  ///< fraction of the time spent swimming; only printed
-
-    float FSUBG = 0;   ///< fraction of the produce that is grown in the garden of interest
-    float FSUBL = 0;   ///< the same for leafy vegetables
-    float FSUBP = 0;   ///< fraction of the year in which cattle graze
-    float FSUBS = 0;   ///< fraction of their feed that is then pasture grass
-    float LAMW = 0;    ///< removal from leaves by weathering, per hour
-    float MSUBB = 0;   ///< muscle of an animal at slaughter, kg
-    float P = 0;       ///< dry soil of the plow layer, kg/m2
-    float QSUBF = 0;   ///< dry feed eaten by an animal, kg/day
-    float R1 = 0;      ///< fraction of the deposition that pasture intercepts
-    float R2 = 0;      ///< the same for vegetables
-    float TAUBEF = 0;  ///< fraction of the herd slaughtered, per day
-    float TSUBE1 = 0;  ///< exposure of pasture grass while it grows, h
-    float TSUBE2 = 0;  ///< the same for vegetables
-    float TSUBF = 0;   ///< from feed through milk to people, days
-    float TSUBH1 = 0;  ///< delay before pasture grass is eaten, h
-    float TSUBH2 = 0;  ///< the same for stored feed
-    float TSUBH3 = 0;  ///< the same for leafy vegetables
-    float TSUBH4 = 0;  ///< the same for produce
-    float TSUBS = 0;   ///< from slaughter to the table, days
-    float VSUBM = 0;   ///< milk of one cow, L/day
-    float YSUBV1 = 0;  ///< yield of pasture, kg/m2
-    float YSUBV2 = 0;  ///< yield of vegetables, kg/m2
-    float TSUBB = 0;   ///< time for which activity builds up in the soil, years
-
-    /// TSUBB in days.
-    double BUILDUP_DAYS() const;
-};
+/// TSUBB in days.
+double BUILDUP_DAYS(const PathwayParameters& parameters);
 
 /// What ALLRAD.DAT knows of a nuclide and its element.
 struct NuclideConstants {

@@ -41,7 +41,7 @@ void write_crop_page(Report& report, const PathwayParameters& p) {
                    {"     (Assumes 15 cm plow layer)", p.P}});
     write_section(report, "BUILDUP TIMES",
                   {{"For activity in soil (years)", p.TSUBB},
-                   {"For radionuclides deposited on ground/water (days)", p.BUILDUP_DAYS()}});
+                   {"For radionuclides deposited on ground/water (days)", BUILDUP_DAYS(p)}});
     write_section(report, "DELAY TIMES",
                   {{"Ingestion of pasture grass by animals (hr)", p.TSUBH1},
                    {"Ingestion of stored feed by animals (hr)", p.TSUBH2},
