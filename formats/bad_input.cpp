@@ -10,17 +10,9 @@
 namespace formats {
 namespace {
 
-std::string describe(std::string_view file, std::string_view item, std::string_view value,
-                     std::string_view rule) {
-    std::string text = "bad input in ";
-    text.append(file)
-        .append(": ")
-        .append(item)
-        .append(" is ")
-        .append(value)
-        .append(", but must ")
-        .append(rule);
-    return platform::printable(text);
+std::string fault_text(std::string_view item, std::string_view value, std::string_view rule) {
+    std::string text(item);
+    return platform::printable(text.append(" is ").append(value).append(", but must ").append(rule));
 }
 
 }  // namespace
@@ -33,12 +25,17 @@ std::string number_text(double value) {
         std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, DIGITS).ptr};
 }
 
+BadInput::BadInput(std::string_view file, std::string_view fault)
+    : std::runtime_error("bad input in " + platform::printable(file) + ": " + std::string(fault)),
+      where_(platform::printable(file)),
+      fault_(fault) {}
+
 BadInput::BadInput(std::string_view file, std::string_view item, double value, std::string_view rule)
-    : std::runtime_error(describe(file, item, number_text(value), rule)) {}
+    : BadInput(file, fault_text(item, number_text(value), rule)) {}
 
 BadInput::BadInput(std::string_view file, std::string_view item, std::string_view value,
                    std::string_view rule)
-    : std::runtime_error(describe(file, item, "\"" + std::string(value) + "\"", rule)) {}
+    : BadInput(file, fault_text(item, "\"" + std::string(value) + "\"", rule)) {}
 
 void require_within(std::string_view file, std::string_view item, int value, int least, int most) {
     if (value < least || value > most) {

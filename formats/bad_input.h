@@ -16,6 +16,17 @@ public:
     /// `rule` completes "but must ...".
     BadInput(std::string_view file, std::string_view item, double value, std::string_view rule);
     BadInput(std::string_view file, std::string_view item, std::string_view value, std::string_view rule);
+
+    /// For a message in a box, which gives each a line of its own: the file as it was given, with the record
+    /// and columns where there are some, and "NSRC is 7, but must be 1 to 6".
+    const std::string& where() const { return where_; }
+    const std::string& fault() const { return fault_; }
+
+private:
+    BadInput(std::string_view file, std::string_view fault);
+
+    std::string where_;
+    std::string fault_;
 };
 
 /// With no more digits than a 32-bit real is good for, so that it reads as it was typed.

@@ -61,7 +61,10 @@ std::string Place::text() const {
 }
 
 Failure::Failure(FailureKind kind, const Place& place, std::string_view detail)
-    : std::runtime_error(describe(kind, place, detail)), kind_(kind) {}
+    : std::runtime_error(describe(kind, place, detail)),
+      kind_(kind),
+      place_(place),
+      detail_(platform::printable(detail)) {}
 
 Failure::Failure(int unit, const platform::FileError& cause)
     : Failure(kind_of(cause.step()), {.unit = unit, .file = cause.name()}, cause.code().message()) {}

@@ -34,9 +34,15 @@ public:
     Failure(int unit, const platform::FileError& cause);
 
     FailureKind kind() const { return kind_; }
+    /// For a message that names the place on a line of its own.
+    const Place& place() const { return place_; }
+    /// What the text says after the place, such as "\"  x\" is not a number".
+    const std::string& detail() const { return detail_; }
 
 private:
     FailureKind kind_;
+    Place place_;
+    std::string detail_;
 };
 
 /// Does something to the file of `unit`, turning a FileError into that unit's Failure.

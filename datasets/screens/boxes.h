@@ -6,6 +6,7 @@
 
 #include "datasets/model/chains.h"
 #include "datasets/model/dataset.h"
+#include "datasets/storage/population_rings.h"
 #include "datasets/storage/run_values.h"
 
 namespace datasets {
@@ -50,11 +51,13 @@ bool ask_overwrite_output(std::string_view name);
 void show_returning_to_main_menu();
 void show_executing_dataset(std::string_view name);
 void show_printing();
-/// After the key these six clear the screen and leave `show_returning_to_main_menu` on it.
+/// After the key these seven clear the screen and leave `show_returning_to_main_menu` on it.
 void show_cannot_execute(std::string_view name, RunType run_type);
 void show_bad_field(const BadField& bad);
 /// `file` is the wind file's name in its directory.
 void show_bad_wind_field(std::string_view file, const BadWindField& bad);
+/// Names the file, the record and the columns, as TRAVEX would.
+void show_bad_population_file(const PopulationFault& bad);
 void show_population_file_not_found(std::string_view file);
 void show_population_file_error(std::string_view file);
 void show_wind_file_not_found(std::string_view file);

@@ -146,7 +146,8 @@ protected:
         change_agriculture(dataset.agriculture);
         change_nuclides(dataset);
         if (dataset.run.type == RunType::population) {
-            dataset.run.distances = read_population_distances(platform::read_text_file(POPULATION)).value();
+            dataset.run.distances =
+                read_population_distances(POPULATION, platform::read_text_file(POPULATION));
         }
         return dataset;
     }
