@@ -3,6 +3,7 @@
 // result passes the range of a 32-bit real.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -81,6 +82,11 @@ protected:
         }
         for (auto& distance : run.distances) {
             draw.maybe(distance, DISTANCES);
+        }
+        // Execute refuses a gap among them, and a user mostly closes it by moving the later ones up.
+        if (!draw.changes()) {
+            std::ranges::stable_partition(run.distances,
+                                          [](const auto& distance) { return !distance.trimmed().empty(); });
         }
         for (bool* answer :
              {&run.genetic_effects, &run.factor_report, &run.concentration_report, &run.chi_q_report}) {
