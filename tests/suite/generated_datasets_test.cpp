@@ -85,8 +85,8 @@ protected:
         }
         // Execute refuses a gap among them, and a user mostly closes it by moving the later ones up.
         if (!draw.changes()) {
-            std::ranges::stable_partition(run.distances,
-                                          [](const auto& distance) { return !distance.trimmed().empty(); });
+            std::stable_partition(run.distances.begin(), run.distances.end(),
+                                  [](const auto& distance) { return !distance.trimmed().empty(); });
         }
         for (bool* answer :
              {&run.genetic_effects, &run.factor_report, &run.concentration_report, &run.chi_q_report}) {
