@@ -40,7 +40,7 @@ Distances read_population_distances(std::string_view name, std::string text) {
         if (midpoint < 1 || midpoint > FARTHEST_MIDPOINT) {
             throw formats::BadInput(formats::ring_place(name, static_cast<int>(ring)).text(),
                                     "POP_DIST(" + std::to_string(ring + 1) + ")", population.POP_DIST[ring],
-                                    "give a midpoint of 1 to 99999 m with the ring inside it");
+                                    "give a ring midpoint of 1 to 99999 m");
         }
         distances[ring] = std::to_string(static_cast<int>(midpoint));
         inner = outer;

@@ -250,6 +250,26 @@ TEST_F(Execute, NeedsItsWindAndPopulationFiles) {
     expect_no_run(population, sees(AllOf(Shows("Population file"), Shows("not found!"))), SPACE);
 }
 
+TEST_F(Execute, RefusesAPopulationFileThatTheBatchProgramsWouldStopOnWithItsRecordAndColumns) {
+    std::string negative = samples::population_text("3", {"1.", "2.", "5."});
+    negative.replace(negative.find("        0."), 10, "       -5.");
+    const struct {
+        std::string text, place, value, must;
+    } cases[] = {
+        {negative, "TOWN.POP, record 3, columns 1-10,", "POP_GRID(1,1) is -5,", "but must not be negative."},
+        {samples::population_text("1", {"0.001"}), "TOWN.POP, record 2, columns 1-10,",
+         "POP_DIST(1) is 0.001,", "but must give a ring midpoint of 1 to 99999 m."},
+    };
+    for (const auto& c : cases) {
+        root.write("POPFILES/TOWN.POP", c.text);
+        expect_no_run(population,
+                      sees(AllOf(Shows("Execution aborted."), Shows("In population file"), Shows(c.place),
+                                 Shows(c.value), Shows(c.must))),
+                      SPACE);
+        EXPECT_THAT(screen(), Shows("Returning to"));
+    }
+}
+
 /// The sample wind file, with `text` over the start of a record (from 1).
 std::string wind_text_with(int record, const std::string& text) {
     std::string wind = samples::wind_text();

@@ -343,8 +343,11 @@ TEST(PopulationRings, AFileThatABatchProgramWouldStopOnIsRefusedWithItsPlace) {
         {"9", {"1", "2", "3", "4", "5", "6", "7", "8", "-9"}, "record 3, columns 1-10", "POP_DIST(9) is -9"},
         {"1", {"-1"}, "record 2, columns 1-10", "POP_DIST(1) is -1, but must be above 0"},
         // What only the five digits of a distance refuse: a midpoint of 0.5 m, and of 100000 m and more.
-        {"1", {".001"}, "record 2, columns 1-10", "POP_DIST(1) is 0.001, but must give a midpoint of 1 to"},
-        {"2", {"1", "200"}, "record 2, columns 11-20", "POP_DIST(2) is 200, but must give a midpoint"},
+        {"1",
+         {".001"},
+         "record 2, columns 1-10",
+         "POP_DIST(1) is 0.001, but must give a ring midpoint of 1 to 99999 m"},
+        {"2", {"1", "200"}, "record 2, columns 11-20", "POP_DIST(2) is 200, but must give a ring midpoint"},
         {"1", {"1E38"}, "record 2, columns 1-10", "POP_DIST(1) is 1e+38"},
     };
     for (const auto& c : cases) {
