@@ -10,36 +10,49 @@ namespace {
 
 using namespace records::literals;
 
+/// 8F10.0: the rings, and then the people, run on from one record into the next.
+constexpr int VALUES_PER_RECORD = 8;
+constexpr std::size_t VALUE_WIDTH = 10;
+constexpr int FIRST_RING_RECORD = 2;
+
+/// The place of value `index` (from 0) of a sequence that begins in `first_record`.
+records::Place value_place(std::string_view name, int first_record, int index) {
+    const records::Place record{.file = std::string(name),
+                                .record = first_record + index / VALUES_PER_RECORD};
+    return record.columns(static_cast<std::size_t>(index % VALUES_PER_RECORD) * VALUE_WIDTH, VALUE_WIDTH);
+}
+
 void require_increasing_rings(std::string_view name, const std::vector<float>& POP_DIST) {
     for (std::size_t ring = 0; ring < POP_DIST.size(); ++ring) {
         if (POP_DIST[ring] <= (ring == 0 ? 0 : POP_DIST[ring - 1])) {
-            throw BadInput(name, "POP_DIST(" + std::to_string(ring + 1) + ")", POP_DIST[ring],
+            throw BadInput(ring_place(name, static_cast<int>(ring)).text(),
+                           "POP_DIST(" + std::to_string(ring + 1) + ")", POP_DIST[ring],
                            ring == 0 ? "be above 0" : "lie beyond the ring before it");
         }
     }
 }
 
-void require_no_negative_people(std::string_view name, const PopulationGrid& POP_GRID) {
+void require_no_negative_people(std::string_view name, int rings, const PopulationGrid& POP_GRID) {
+    const int first_record = FIRST_RING_RECORD + (rings + VALUES_PER_RECORD - 1) / VALUES_PER_RECORD;
     for (int direction = 0; direction < NUM_DIRECTIONS; ++direction) {
         for (int ring = 0; ring < MAX_DISTANCES; ++ring) {
             if (POP_GRID[direction][ring] < 0) {
                 throw BadInput(
-                    name, "POP_GRID(" + std::to_string(direction + 1) + "," + std::to_string(ring + 1) + ")",
+                    value_place(name, first_record, direction * MAX_DISTANCES + ring).text(),
+                    "POP_GRID(" + std::to_string(direction + 1) + "," + std::to_string(ring + 1) + ")",
                     POP_GRID[direction][ring], "not be negative");
             }
         }
     }
 }
 
-}  // namespace
-
-Population read_population_file(int unit, std::string_view name, int NDIST) {
-    records::Reader file(unit, name);
+Population read_records(records::Reader& file, std::string_view name, int NDIST) {
     int NUM_POP_DIST = 0;
     file.read("(T68,I2)"_layout, NUM_POP_DIST);
-    require_within(name, "NUM_POP_DIST", NUM_POP_DIST, 1, MAX_DISTANCES);
+    const std::string count_place = file.place().columns(67, 2).text();
+    require_within(count_place, "NUM_POP_DIST", NUM_POP_DIST, 1, MAX_DISTANCES);
     if (NUM_POP_DIST < NDIST) {
-        throw BadInput(name, "NUM_POP_DIST", NUM_POP_DIST,
+        throw BadInput(count_place, "NUM_POP_DIST", NUM_POP_DIST,
                        "be at least NDIST, the run's " + std::to_string(NDIST) + " distances");
     }
 
@@ -47,8 +60,24 @@ Population read_population_file(int unit, std::string_view name, int NDIST) {
     file.read("(8F10.0)"_layout, population.POP_DIST);
     require_increasing_rings(name, population.POP_DIST);
     file.read("(8F10.0)"_layout, population.POP_GRID);
-    require_no_negative_people(name, population.POP_GRID);
+    require_no_negative_people(name, NUM_POP_DIST, population.POP_GRID);
     return population;
+}
+
+}  // namespace
+
+records::Place ring_place(std::string_view name, int ring) {
+    return value_place(name, FIRST_RING_RECORD, ring);
+}
+
+Population read_population_file(int unit, std::string_view name, int NDIST) {
+    records::Reader file(unit, name);
+    return read_records(file, name, NDIST);
+}
+
+Population read_population_file(std::string_view name, std::string text, int NDIST) {
+    records::Reader file(0, name, std::move(text));
+    return read_records(file, name, NDIST);
 }
 
 }  // namespace formats

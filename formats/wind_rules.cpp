@@ -87,6 +87,24 @@ void check_speeds(Rules& rules, const WindStatistics<float>& wind, WindItem item
     }
 }
 
+/// Of any speeds, the harmonic mean is the lower, or both are one speed. Rounding both to the same decimals
+/// keeps them in that order, so the written figures need no allowance. A harmonic mean above the arithmetic
+/// one would give the slowest and the fastest of the three speeds of a plume's travel negative weights, and a
+/// plume that decays or washes out on the way a concentration below 0 far out. The speeds of a class that
+/// does not occur are never used.
+void check_harmonic_means(Rules& rules, const WindStatistics<float>& wind) {
+    for (int stability = 0; stability < NUM_STABILITY_CLASSES; ++stability) {
+        for (int direction = 0; direction < NUM_DIRECTIONS; ++direction) {
+            const float u_h = wind.HARSPD[stability][direction];
+            const float u_a = wind.ARISPD[stability][direction];
+            rules.require(
+                u_h <= u_a || wind.STBFRQ[stability][direction] == 0,
+                {.item = WindItem::HARSPD, .stability = stability, .direction = direction, .value = u_h},
+                "not be above the arithmetic mean, " + number_text(u_a));
+        }
+    }
+}
+
 std::string_view name_of(WindItem item) {
     switch (item) {
         case WindItem::AVGSPD: return "AVGSPD";
@@ -119,6 +137,7 @@ std::optional<BadWindValue> first_bad_wind_value(const WindStatistics<float>& wi
     rules.not_negative(WindItem::AVGSPD, wind.AVGSPD, 0, 0);
     check_speeds(rules, wind, WindItem::HARSPD);
     check_speeds(rules, wind, WindItem::ARISPD);
+    check_harmonic_means(rules, wind);
     return rules.first();
 }
 

@@ -1,6 +1,12 @@
 // What the values of a wind file must be for an assessment to be made of them. TRAVEX stops on a wind file
 // that breaks one of these rules, and KESTA refuses to execute a dataset whose wind file does, so that the
-// rules are stated here alone.
+// rules on the file are stated here alone.
+//
+// TRAVEX keeps one stop on the speeds of its own, in its transport model, which no rule on the file can
+// take over: a harmonic mean far below the arithmetic one, as calms of less than about 0.7 m/s give, makes
+// the weight of the mean speed among the three speeds of a plume's travel negative, and whether that takes a
+// concentration or a deposition rate below 0 depends on how fast the nuclide decays or washes out and on
+// the run's distances as well as on the file.
 #pragma once
 
 #include <optional>

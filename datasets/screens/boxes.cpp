@@ -276,7 +276,8 @@ void show_bad_field(const BadField& bad) {
 }
 
 void show_bad_wind_field(std::string_view file, const BadWindField& bad) {
-    warn(error_box(7, 17),
+    // Wide enough for "is 1.813, but must not be above the arithmetic mean, 1.297."
+    warn(error_box(7, 10),
          {"", yellow("Execution aborted."), "", "In wind file", yellow(file), std::string_view(bad.place),
           yellow(bad.item), std::string_view(bad.fault), "", TO_MAIN_MENU, ""});
     give_up_execution();
@@ -290,6 +291,22 @@ void show_bad_parameter(const BadParameter& bad) {
     }
     warn(error_box(7, 12),
          lines + Lines{"", "Correct DEFAULT.DAT, which serves every dataset.", "", TO_MAIN_MENU, ""});
+    give_up_execution();
+}
+
+void show_bad_population_file(const PopulationFault& bad) {
+    // "POP_DIST(2) is 1," above "but must lie beyond the ring before it.", so that the box stays narrow.
+    const std::size_t rule = bad.fault.find(", but must ");
+    const bool has_rule = rule != std::string::npos;
+    const std::string value = has_rule ? bad.fault.substr(0, rule + 1) : bad.fault + ".";
+    const std::string must = has_rule ? bad.fault.substr(rule + 2) + "." : "";
+    const std::string place = bad.place + ",";
+    Lines lines{
+        "", yellow("Execution aborted."), "", "In population file", yellow(place), std::string_view(value)};
+    if (has_rule) {
+        lines.emplace_back(must);
+    }
+    warn(error_box(6, 10), lines + Lines{"", TO_MAIN_MENU, ""});
     give_up_execution();
 }
 

@@ -7,6 +7,7 @@
 #include "datasets/model/chains.h"
 #include "datasets/model/dataset.h"
 #include "datasets/storage/parameter_file.h"
+#include "datasets/storage/population_rings.h"
 #include "datasets/storage/run_values.h"
 
 namespace datasets {
@@ -57,6 +58,8 @@ void show_bad_field(const BadField& bad);
 /// `file` is the wind file's name in its directory.
 void show_bad_wind_field(std::string_view file, const BadWindField& bad);
 void show_bad_parameter(const BadParameter& bad);
+/// Names the file, the record and the columns, as TRAVEX would.
+void show_bad_population_file(const PopulationFault& bad);
 void show_population_file_not_found(std::string_view file);
 void show_population_file_error(std::string_view file);
 void show_wind_file_not_found(std::string_view file);

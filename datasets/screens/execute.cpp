@@ -39,13 +39,17 @@ bool take_population_distances(RunInformation& run) {
         return false;
     }
     const toolkit::LoadedFile loaded = toolkit::load_text_file(file);
-    const std::optional<Distances> distances =
-        loaded.failure ? std::nullopt : read_population_distances(*loaded.content);
-    if (!distances) {
+    if (loaded.failure) {
         show_population_file_error(run.population_file.padded());
         return false;
     }
-    run.distances = *distances;
+    // The whole file, as TRAVEX and TALMEK will read it.
+    const PopulationDistances read = population_distances(file, *loaded.content);
+    if (read.fault) {
+        show_bad_population_file(*read.fault);
+        return false;
+    }
+    run.distances = read.distances;
     return true;
 }
 

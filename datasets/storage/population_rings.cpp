@@ -1,49 +1,61 @@
 #include "datasets/storage/population_rings.h"
 
-#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <iterator>
+#include <utility>
+
+#include "formats/bad_input.h"
+#include "formats/population_file.h"
 
 namespace datasets {
 namespace {
 
-/// The ring count follows the title in the first line.
-constexpr std::size_t TITLE_WIDTH = 67;
-constexpr std::size_t COUNT_WIDTH = 2;
 constexpr double METRES_PER_KM = 1000;
 constexpr double FARTHEST_MIDPOINT = 99999;  // m: all that a distance's five digits hold
 /// More than the binary rounding of two boundaries, less than their ten columns can express (m).
 constexpr double ROUNDING_ALLOWANCE = 1e-8;
 
-/// What the batch programs take for the ring count: they look at its two columns and nowhere else.
-std::optional<int> count_in_its_columns(std::string_view text) {
-    const std::string first_line =
-        toolkit::padded(text.substr(0, text.find('\n')), TITLE_WIDTH + COUNT_WIDTH);
-    return parse_integer(toolkit::trimmed(first_line.substr(TITLE_WIDTH)));
+/// The decimal that the file gave for a boundary, as exactly as a double holds it: the shortest that reads
+/// as the same 32-bit real. The 32-bit value itself is off by up to a hundred millionth, enough to lose
+/// the metre of a midpoint such as 15 m between 0.01 and 0.02 km.
+double as_written(float km) {
+    std::array<char, sizeof("-1.23456789e-38")> text{};
+    const char* end = std::to_chars(text.data(), text.data() + text.size(), km).ptr;
+    double value = 0;
+    std::from_chars(text.data(), end, value);
+    return value;
 }
 
 }  // namespace
 
-std::optional<Distances> read_population_distances(std::string_view text) {
-    const std::vector<std::string_view> words = split_words(text.substr(std::min(TITLE_WIDTH, text.size())));
-    const int rings = words.empty() ? 0 : parse_integer(words.front()).value_or(0);
-    if (rings != count_in_its_columns(text) || rings < 1 || rings > MAX_DISTANCES ||
-        std::ssize(words) <= rings) {
-        return std::nullopt;
-    }
+Distances read_population_distances(std::string_view name, std::string text) {
+    // NDIST will be the number of rings, so that TRAVEX and TALMEK take them all.
+    const formats::Population population = formats::read_population_file(name, std::move(text), 0);
     Distances distances;
     double inner = 0;
-    for (int ring = 0; ring < rings; ++ring) {
-        const double outer = parse_real(words[ring + 1]).value_or(0);
+    for (std::size_t ring = 0; ring < population.POP_DIST.size(); ++ring) {
+        const double outer = as_written(population.POP_DIST[ring]);
         const double midpoint = std::floor((inner + outer) / 2 * METRES_PER_KM + ROUNDING_ALLOWANCE);
-        // A distance of 0 would end the run's distances before the file's rings end.
-        if (outer <= inner || midpoint < 1 || midpoint > FARTHEST_MIDPOINT) {
-            return std::nullopt;
+        if (midpoint < 1 || midpoint > FARTHEST_MIDPOINT) {
+            throw formats::BadInput(formats::ring_place(name, static_cast<int>(ring)).text(),
+                                    "POP_DIST(" + std::to_string(ring + 1) + ")", population.POP_DIST[ring],
+                                    "give a ring midpoint of 1 to 99999 m");
         }
         distances[ring] = std::to_string(static_cast<int>(midpoint));
         inner = outer;
     }
     return distances;
+}
+
+PopulationDistances population_distances(std::string_view name, std::string text) {
+    try {
+        return {.distances = read_population_distances(name, std::move(text))};
+    } catch (const records::Failure& failure) {
+        return {.fault = PopulationFault{failure.place().text(), failure.detail()}};
+    } catch (const formats::BadInput& bad) {
+        return {.fault = PopulationFault{bad.place(), bad.finding()}};
+    }
 }
 
 }  // namespace datasets

@@ -157,6 +157,21 @@ std::string wind_fault_text(const formats::BadWindValue& bad) {
     return "is " + value + ", but must " + bad.rule + ".";
 }
 
+/// A distance left blank, or one that reads as 0 in a dataset file edited by hand, would end the run's
+/// distances before one that the screen shows.
+BadField distance_gap(const Distances& distances, int gap) {
+    const auto text = [&](int k) { return toolkit::trimmed(distances.at(k).padded()); };
+    const std::string field = "Distance " + number(gap);
+    if (!text(gap).empty()) {
+        return {RUN, field, "is \"" + text(gap) + "\", but must be 1 to 80000."};
+    }
+    int shown = gap + 1;
+    while (text(shown).empty()) {
+        ++shown;
+    }
+    return {RUN, field, "is blank, but distance " + number(shown) + " is not."};
+}
+
 }  // namespace
 
 std::optional<BadWindField> first_bad_wind_field(const formats::WindStatistics<float>& wind) {
@@ -169,6 +184,9 @@ std::optional<BadWindField> first_bad_wind_field(const formats::WindStatistics<f
 
 std::optional<BadField> first_bad_field(const Dataset& dataset, std::string_view dataset_file,
                                         std::string_view run_date) {
+    if (const std::optional<int> gap = first_gap_in_distances(dataset.run.distances)) {
+        return distance_gap(dataset.run.distances, *gap);
+    }
     if (const std::optional<formats::BadRunValue> bad = first_value_that_does_not_fit(dataset)) {
         const bool has_nuclide = bad->nuclide < count_of(dataset.nuclides);
         return field_of(*bad, has_nuclide ? dataset.nuclides[bad->nuclide].nucname.trimmed() : "");

@@ -241,10 +241,34 @@ TEST_F(Execute, RefusesADatasetThatLacksAChoice) {
 TEST_F(Execute, NeedsItsWindAndPopulationFiles) {
     std::filesystem::remove("WNDFILES/SITE.WND");
     expect_no_run(population, sees(AllOf(Shows("Wind file"), Shows("SITE"), Shows("not found!"))), SPACE);
-    root.write("POPFILES/TOWN.POP", samples::population_text("2", "2. 1."));
-    expect_no_run(population, sees(AllOf(Shows("reading from population file"), Shows("TOWN"))), SPACE);
+    root.write("POPFILES/TOWN.POP", samples::population_text("2", {"2.", "1."}));
+    expect_no_run(population,
+                  sees(AllOf(Shows("In population file"), Shows("TOWN.POP, record 2, columns 11-20,"),
+                             Shows("POP_DIST(2) is 1,"), Shows("but must lie beyond the ring before it."))),
+                  SPACE);
+    EXPECT_THAT(screen(), Shows("Returning to"));
     std::filesystem::remove("POPFILES/TOWN.POP");
     expect_no_run(population, sees(AllOf(Shows("Population file"), Shows("not found!"))), SPACE);
+}
+
+TEST_F(Execute, RefusesAPopulationFileThatTheBatchProgramsWouldStopOnWithItsRecordAndColumns) {
+    std::string negative = samples::population_text("3", {"1.", "2.", "5."});
+    negative.replace(negative.find("        0."), 10, "       -5.");
+    const struct {
+        std::string text, place, value, must;
+    } cases[] = {
+        {negative, "TOWN.POP, record 3, columns 1-10,", "POP_GRID(1,1) is -5,", "but must not be negative."},
+        {samples::population_text("1", {"0.001"}), "TOWN.POP, record 2, columns 1-10,",
+         "POP_DIST(1) is 0.001,", "but must give a ring midpoint of 1 to 99999 m."},
+    };
+    for (const auto& c : cases) {
+        root.write("POPFILES/TOWN.POP", c.text);
+        expect_no_run(population,
+                      sees(AllOf(Shows("Execution aborted."), Shows("In population file"), Shows(c.place),
+                                 Shows(c.value), Shows(c.must))),
+                      SPACE);
+        EXPECT_THAT(screen(), Shows("Returning to"));
+    }
 }
 
 /// The sample wind file, with `text` over the start of a record (from 1).
@@ -271,6 +295,8 @@ TEST_F(Execute, RefusesAWindFileThatTheTransportProgramWouldStopOn) {
          "is -0.1, but must not be negative."},
         {7, "0.000", "record 7, columns 1-5,", "the harmonic mean speed of class D toward N",
          "is 0, but must be above 0 in a class that occurs."},
+        {7, "3.001", "record 7, columns 1-5,", "the harmonic mean speed of class D toward N",
+         "is 3.001, but must not be above the arithmetic mean, 3."},
     };
     for (const auto& c : cases) {
         root.write("WNDFILES/SITE.WND", samples::dos_text(wind_text_with(c.record, c.text)));
@@ -331,6 +357,20 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
          "is -3, but must not be negative."},
         {[](Dataset& d) { d.run.distances = {}; }, "RUN INFORMATION", "Distances (m)",
          "are all blank, but one is needed."},
+        // A run would be made for 250 m alone.
+        {[](Dataset& d) {
+             d.run.distances = {"250", "", "1000", "2000", "5000"};
+         },
+         "RUN INFORMATION", "Distance 2", "is blank, but distance 3 is not."},
+        // From a dataset file edited by hand: texts that read as 0, with or without a distance after them.
+        {[](Dataset& d) {
+             d.run.distances = {"250", "0", "", "", "5000"};
+         },
+         "RUN INFORMATION", "Distance 2", "is \"0\", but must be 1 to 80000."},
+        {[](Dataset& d) {
+             d.run.distances = {"250", "500", "x1000"};
+         },
+         "RUN INFORMATION", "Distance 3", "is \"x1000\", but must be 1 to 80000."},
     };
     for (const auto& c : cases) {
         Dataset dataset = runnable_dataset();

@@ -23,7 +23,7 @@ protected:
         root.write("POINTER.DAT", samples::dos_text(samples::catalogue_text()));
         root.write("AGRIDATA.DEF", samples::dos_text(samples::states_text()));
         root.write("WNDFILES/SITE.WND", samples::dos_text(samples::wind_text()));
-        root.write("POPFILES/TOWN.POP", samples::dos_text(samples::population_text("3", "  1.  2.  5.")));
+        root.write("POPFILES/TOWN.POP", samples::dos_text(samples::population_text("3", {"1.", "2.", "5."})));
         root.write("DEFAULT.DAT",
                    samples::dos_text(root.read(test_support::source_path("library/parameters.txt"))));
         root.make_directory("DATASETS");

@@ -57,9 +57,17 @@ std::string states_text() {
            "Alabama        AL 12        7E-3      .0042    \n";
 }
 
-std::string population_text(std::string_view count, std::string_view boundaries) {
-    return left_justified("A MADE-UP TOWN", 67) + right_justified(count, 2) + '\n' + std::string(boundaries) +
-           '\n';
+std::string population_text(std::string_view count, const std::vector<std::string>& rings) {
+    constexpr int PER_RECORD = 8, WIDTH = 10, PEOPLE = 320;
+    const auto records = [&](const std::vector<std::string>& values) {
+        std::string text;
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            text += right_justified(values[k], WIDTH) + ((k + 1) % PER_RECORD == 0 ? "\n" : "");
+        }
+        return values.size() % PER_RECORD == 0 ? text : text + '\n';
+    };
+    return left_justified("A MADE-UP TOWN", 67) + right_justified(count, 2) + '\n' + records(rings) +
+           records(std::vector<std::string>(PEOPLE, "0."));
 }
 
 std::string wind_text() {

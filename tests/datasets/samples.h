@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "datasets/model/catalogue.h"
 #include "datasets/model/dataset.h"
@@ -18,8 +19,9 @@ const Catalogue& catalogue();
 /// AGRIDATA.DEF, not in name order: Wyoming, North Carolina, Alabama.
 std::string states_text();
 
-/// The head of a population file: its ring count, and `boundaries` as the second line.
-std::string population_text(std::string_view count, std::string_view boundaries);
+/// A population file: the ring count `count`, the outer radius (km) of each ring in fields of 10 columns,
+/// eight to a record, and 320 people of 0 in 40 records.
+std::string population_text(std::string_view count, const std::vector<std::string>& rings);
 
 /// A wind file: all of the wind toward N in class D, at 3 m/s.
 std::string wind_text();

@@ -365,40 +365,91 @@ TEST(InputFile, AValueTooWideForItsColumnsIsRefused) {
     }
 }
 
-TEST(PopulationRings, MidpointsLoseNoMetre) {
-    EXPECT_EQ(read_population_distances(samples::population_text("3", "  0.5  1.2  3.0  77. 78.")),
-              (Distances{"250", "850", "2100"}));
-    // Every pair of neighbours in steps of 10 m, against whole-number arithmetic.
-    for (int metres = 10; metres < 20000; metres += 10) {
-        const std::string rings = std::to_string(metres) + "e-3 " + std::to_string(metres + 10) + "e-3";
-        ASSERT_EQ(read_population_distances(samples::population_text("2", rings)).value()[1],
-                  std::to_string(metres + 5));
-    }
-    EXPECT_EQ(read_population_distances(samples::population_text("1 ", "199.999")), (Distances{"99999"}));
+Distances population_distances_of(std::string_view count, const std::vector<std::string>& rings) {
+    return read_population_distances("TOWN.POP", samples::population_text(count, rings));
 }
 
-TEST(PopulationRings, RingsThatNoRunCanUseAreRefused) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", ""},
-        {"0", "1"},
-        {"x", "1"},
-        {"  2", "1 2"},
-        {" 10", "1 2 3 4 5 6 7 8 9 10"},
-        {"3", "1 2"},
-        {"2", "1 x"},
-        {"2", "2 2"},
-        {"1", "-1"},
-        {"1", ".001"},
-        {"1", "200"},
-        {"1", "1e38"},
-        {"21", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21"},
+TEST(PopulationRings, MidpointsLoseNoMetre) {
+    EXPECT_EQ(population_distances_of("3", {"0.5", "1.2", "3.0"}), (Distances{"250", "850", "2100"}));
+    // Every pair of neighbours in steps of 10 m, against whole-number arithmetic.
+    const auto km = [](int metres) {
+        const std::string thousandths = std::to_string(1000 + metres % 1000);
+        return std::to_string(metres / 1000) + "." + thousandths.substr(1);
     };
-    for (const auto& [count, rings] : cases) {
-        EXPECT_FALSE(read_population_distances(samples::population_text(count, rings)))
-            << count << ": " << rings;
+    for (int metres = 10; metres < 20000; metres += 10) {
+        ASSERT_EQ(population_distances_of("2", {km(metres), km(metres + 10)})[1], std::to_string(metres + 5))
+            << km(metres);
     }
-    EXPECT_FALSE(read_population_distances("short\n"));
-    EXPECT_FALSE(read_population_distances("short\n" + std::string(62, ' ') + "2 3 4\n"));
+    EXPECT_EQ(population_distances_of("1", {"199.999"}), (Distances{"99999"}));
+    EXPECT_EQ(population_distances_of("1", {"2"}), (Distances{"1000"}));  // F10.0 takes it as 2.
+}
+
+TEST(PopulationRings, AFileThatABatchProgramWouldStopOnIsRefusedWithItsPlace) {
+    const std::vector<std::string> twenty_one = {"1",  "2",  "3",  "4",  "5",  "6",  "7",
+                                                 "8",  "9",  "10", "11", "12", "13", "14",
+                                                 "15", "16", "17", "18", "19", "20", "21"};
+    const struct {
+        std::string count;
+        std::vector<std::string> rings;
+        std::string place, fault;
+    } cases[] = {
+        {"", {}, "record 1, columns 68-69", "NUM_POP_DIST is 0, but must be 1 to 20"},
+        {"21", twenty_one, "record 1, columns 68-69", "NUM_POP_DIST is 21"},
+        {"x", {"1"}, "record 1, columns 68-69", "is not a number"},
+        {"3", {"1", "2"}, "record 2, columns 21-30", "POP_DIST(3) is 0, but must lie beyond"},
+        {"2", {"1", "x"}, "record 2, columns 11-20", "is not a number"},
+        {"2", {"2", "2"}, "record 2, columns 11-20", "POP_DIST(2) is 2, but must lie beyond"},
+        {"9", {"1", "2", "3", "4", "5", "6", "7", "8", "-9"}, "record 3, columns 1-10", "POP_DIST(9) is -9"},
+        {"1", {"-1"}, "record 2, columns 1-10", "POP_DIST(1) is -1, but must be above 0"},
+        // What only the five digits of a distance refuse: a midpoint of 0.5 m, and of 100000 m and more.
+        {"1",
+         {".001"},
+         "record 2, columns 1-10",
+         "POP_DIST(1) is 0.001, but must give a ring midpoint of 1 to 99999 m"},
+        {"2", {"1", "200"}, "record 2, columns 11-20", "POP_DIST(2) is 200, but must give a ring midpoint"},
+        {"1", {"1E38"}, "record 2, columns 1-10", "POP_DIST(1) is 1e+38"},
+    };
+    for (const auto& c : cases) {
+        const PopulationDistances read =
+            population_distances("TOWN.POP", samples::population_text(c.count, c.rings));
+        ASSERT_TRUE(read.fault) << c.count << ": " << c.fault;
+        EXPECT_EQ(read.fault->place, "TOWN.POP, " + c.place);
+        EXPECT_THAT(read.fault->fault, HasSubstr(c.fault));
+    }
+}
+
+TEST(PopulationRings, PeopleThatABatchProgramWouldStopOnAreRefusedWithTheirPlace) {
+    const std::string sound = samples::population_text("9", {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    // The people begin in record 4, after two records of rings; N's ring 12 is the fourth value of record 5.
+    std::size_t record_5 = 0;
+    for (int record = 1; record < 5; ++record) {
+        record_5 = sound.find('\n', record_5) + 1;
+    }
+    const struct {
+        std::size_t offset;
+        std::string text, place, fault;
+    } cases[] = {
+        {record_5 + 30, "       -5.", "record 5, columns 31-40",
+         "POP_GRID(1,12) is -5, but must not be negative"},
+        {record_5 + 30, "        x.", "record 5, columns 31-40", "\"        x.\" is not a number"},
+        {record_5 + 30, "     *****", "record 5, columns 31-40", "is not a number"},
+        {record_5 + 30, "    \a   0.", "record 5, columns 31-40", "\\x07"},
+    };
+    for (const auto& c : cases) {
+        std::string damaged = sound;
+        damaged.replace(c.offset, c.text.size(), c.text);
+        const PopulationDistances read = population_distances("TOWN.POP", damaged);
+        ASSERT_TRUE(read.fault) << c.text;
+        EXPECT_EQ(read.fault->place, "TOWN.POP, " + c.place);
+        EXPECT_THAT(read.fault->fault, HasSubstr(c.fault));
+    }
+    // Cut short before the last record of the people.
+    const PopulationDistances cut =
+        population_distances("TOWN.POP", sound.substr(0, sound.rfind('\n', sound.size() - 2) + 1));
+    ASSERT_TRUE(cut.fault);
+    EXPECT_EQ(cut.fault->place, "TOWN.POP, record 43");
+    EXPECT_EQ(cut.fault->fault, "the file ends before this record");
+    EXPECT_FALSE(population_distances("TOWN.POP", sound).fault);
 }
 
 TEST(NuclideDump, ShowsEveryNuclideAsABlock) {

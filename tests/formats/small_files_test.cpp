@@ -42,6 +42,23 @@ TEST_F(SharedFiles, AWindFileHasThirtyThreeRecordsAndRoomForAGale) {
     EXPECT_EQ(read.STBFRQ[6][15], 1);
 }
 
+TEST(WindRules, AHarmonicMeanSpeedMayEqualTheArithmeticOneButNotExceedIt) {
+    constexpr int N = 0, NNW = 1, A = 0, D = 3;
+    WindStatistics<float> wind{.AVGSPD = 3};
+    wind.DIRFRQ[N] = 1;
+    wind.STBFRQ[D][N] = 1;
+    wind.HARSPD[D][N] = wind.ARISPD[D][N] = 3;         // all of class D at one speed
+    wind.HARSPD[A][NNW] = 2, wind.ARISPD[A][NNW] = 1;  // class A never blows toward NNW
+    EXPECT_FALSE(first_bad_wind_value(wind));
+
+    // As close as three decimals come.
+    wind.HARSPD[D][N] = 3.001F;
+    EXPECT_THAT(
+        [&] { refuse_bad_wind("SITE.WND", wind); },
+        ThrowsMessage<BadInput>(HasSubstr("SITE.WND, record 7, columns 1-5: HARSPD of class D toward N "
+                                          "is 3.001, but must not be above the arithmetic mean, 3")));
+}
+
 /// Each fraction as near the bound as the rounding of the fields lets it be, on either side.
 TEST(WindRules, SumsMayBeOffByTheRoundingOfTheirFieldsAndNoMore) {
     constexpr int N = 0, NNW = 1, D = 3;

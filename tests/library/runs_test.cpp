@@ -35,7 +35,7 @@ protected:
     void execute(Dataset dataset) {
         if (dataset.run.type == RunType::population) {
             const std::string file = "POPFILES/" + dataset.run.population_file.trimmed() + ".POP";
-            dataset.run.distances = read_population_distances(platform::read_text_file(file)).value();
+            dataset.run.distances = read_population_distances(file, platform::read_text_file(file));
         }
         save_input_file(dataset, "a.SCR", "Jan  2, 2026   9:05 am");
         for (const char* program : {"default", "TRAVEX", "TALMEK"}) {

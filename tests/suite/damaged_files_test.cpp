@@ -13,6 +13,8 @@
 #include "datasets/storage/population_rings.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "tests/suite/installed_root.h"
+#include "tests/suite/user.h"
 #include "tests/support/pseudo_terminal.h"
 #include "tests/support/starter_root.h"
 
@@ -66,6 +68,32 @@ Damage cut(std::size_t count) {
     return [=](std::string& bytes) { bytes.resize(bytes.size() - count); };
 }
 
+/// Keeps the first `count` records of a text file, and cuts the rest off.
+Damage keep_records(int count) {
+    return [=](std::string& bytes) { bytes.resize(offset_of(bytes, count + 1, 1)); };
+}
+
+/// Exchanges two records of a text file, `first` before `second`.
+Damage swap_records(int first, int second) {
+    return [=](std::string& bytes) {
+        const std::size_t a = offset_of(bytes, first, 1), a_end = bytes.find('\n', a);
+        const std::size_t b = offset_of(bytes, second, 1), b_end = bytes.find('\n', b);
+        const std::string record_a = bytes.substr(a, a_end - a), record_b = bytes.substr(b, b_end - b);
+        bytes.replace(b, b_end - b, record_a);
+        bytes.replace(a, a_end - a, record_b);
+    };
+}
+
+// What Execute refuses too, so that the user stays in the suite: the people of N in the first ring, and the
+// mean speeds of class A, the harmonic ones then above the arithmetic ones. Kept together here for the
+// table of Execute below.
+const Damage NEGATIVE_PEOPLE = put(4, 1, "       -5.");
+const Damage LETTER_FOR_PEOPLE = put(4, 9, "x");
+const Damage ASTERISKS_FOR_PEOPLE = put(4, 1, "     *****");
+const Damage PEOPLE_CUT_SHORT = keep_records(20);
+const Damage ESCAPE_AMONG_PEOPLE = put(4, 8, "\x1b");
+const Damage HARMONIC_ABOVE_ARITHMETIC = swap_records(4, 11);
+
 enum class Program { TRAVEX, TALMEK, HORVIK };
 
 /// For HORVIK, which asks for the names: the STAR file that it converts.
@@ -115,8 +143,7 @@ private:
         datasets::Dataset dataset = datasets::load_dataset("DATASETS/" + row_.example + ".SCR");
         if (dataset.run.type == datasets::RunType::population) {
             const std::string file = "POPFILES/" + dataset.run.population_file.trimmed() + ".POP";
-            dataset.run.distances =
-                datasets::read_population_distances(platform::read_text_file(file)).value();
+            dataset.run.distances = datasets::read_population_distances(file, platform::read_text_file(file));
         }
         datasets::save_input_file(dataset, "a.SCR", "Jan  2, 2026   9:05 am");
     }
@@ -228,6 +255,22 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
          "town"},
         {"POPFILES/MADEUP.POP", put(4, 9, "\0"s), Program::TALMEK, "MADEUP.POP, record 4, columns 1-10",
          "town"},
+        // Each once went as far as TRAVEX, which named neither the record nor the columns of the first, and
+        // the harmonic means above the arithmetic ones of the last gave a concentration below 0 in some runs.
+        {"POPFILES/MADEUP.POP", NEGATIVE_PEOPLE, Program::TRAVEX,
+         "MADEUP.POP, record 4, columns 1-10: POP_GRID(1,1) is -5, but must not be negative", "town"},
+        {"POPFILES/MADEUP.POP", LETTER_FOR_PEOPLE, Program::TRAVEX,
+         "MADEUP.POP, record 4, columns 1-10: \"        x.\" is not a number", "town"},
+        {"POPFILES/MADEUP.POP", ASTERISKS_FOR_PEOPLE, Program::TRAVEX, "MADEUP.POP, record 4, columns 1-10",
+         "town"},
+        {"POPFILES/MADEUP.POP", PEOPLE_CUT_SHORT, Program::TRAVEX,
+         "MADEUP.POP, record 21: the file ends before this record", "town"},
+        {"POPFILES/MADEUP.POP", ESCAPE_AMONG_PEOPLE, Program::TRAVEX, "MADEUP.POP, record 4, columns 1-10",
+         "town"},
+        {"WNDFILES/GREENSBO.WND", HARMONIC_ABOVE_ARITHMETIC, Program::TRAVEX,
+         "GREENSBO.WND, record 4, columns 1-5: HARSPD of class A toward N is 1.813, but must not be above "
+         "the "
+         "arithmetic mean, 1.297"},
         // The air concentration of the first nuclide at the first location.
         {"TRAVEX.TMP", insert(2, 1, "\x1a"), Program::TALMEK, "TRAVEX.TMP, record 2, columns 1-13"},
         // The label of the first record, and a frequency of the second.
@@ -309,6 +352,60 @@ TEST(DamagedFiles, WhatACopyOrAnEditorAddsAtTheEndStillRuns) {
         SCOPED_TRACE(row.file);
         const auto [status, said] = DamagedFile(row).outcome();
         EXPECT_EQ(status, 0) << said;
+    }
+}
+
+/// The damage above that Execute finds as well, in the words of its box.
+struct Refusal {
+    std::string file;
+    Damage damage;
+    std::string dataset;
+    std::vector<std::string> box;
+};
+
+TEST(DamagedFiles, ThatExecuteFindsAreRefusedThereAndTheUserStaysInTheSuite) {
+    const std::string town = "Example town", stack = "Example stack";
+    const std::string people = "In population file", place = "MADEUP.POP, record 4, columns 1-10,";
+    const Refusal refusals[] = {
+        {"POPFILES/MADEUP.POP",
+         NEGATIVE_PEOPLE,
+         town,
+         {people, place, "POP_GRID(1,1) is -5,", "but must not be negative."}},
+        {"POPFILES/MADEUP.POP", LETTER_FOR_PEOPLE, town, {people, place, "\"        x.\" is not a number."}},
+        {"POPFILES/MADEUP.POP",
+         ASTERISKS_FOR_PEOPLE,
+         town,
+         {people, place, "\"     *****\" is not a number."}},
+        {"POPFILES/MADEUP.POP",
+         PEOPLE_CUT_SHORT,
+         town,
+         {people, "MADEUP.POP, record 21,", "the file ends before this record."}},
+        {"POPFILES/MADEUP.POP", ESCAPE_AMONG_PEOPLE, town, {people, place, "\\x1B0.\" is not a number."}},
+        {"WNDFILES/GREENSBO.WND",
+         HARMONIC_ABOVE_ARITHMETIC,
+         stack,
+         {"In wind file", "GREENSBO.WND", "record 4, columns 1-5,",
+          "the harmonic mean speed of class A toward N",
+          "is 1.813, but must not be above the arithmetic mean, 1.297."}},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.box.back());
+        const InstalledRoot root;
+        std::string bytes = root.read(refusal.file);
+        refusal.damage(bytes);
+        root.write(refusal.file, bytes);
+
+        User user;
+        user.execute(refusal.dataset);
+        user.see("Execution aborted.");
+        for (const std::string& line : refusal.box) {
+            user.see(line);
+        }
+        user.terminal.press(platform::key::SPACE);
+        user.see_main_menu();
+        EXPECT_EQ(user.quit(), 0);
+        EXPECT_FALSE(root.has("INPUT.DAT"));
+        EXPECT_THAT(root.names("OUTPUT"), testing::IsEmpty());
     }
 }
 

@@ -3,6 +3,7 @@
 // result passes the range of a 32-bit real.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -82,6 +83,11 @@ protected:
         for (auto& distance : run.distances) {
             draw.maybe(distance, DISTANCES);
         }
+        // Execute refuses a gap among them, and a user mostly closes it by moving the later ones up.
+        if (!draw.changes()) {
+            std::stable_partition(run.distances.begin(), run.distances.end(),
+                                  [](const auto& distance) { return !distance.trimmed().empty(); });
+        }
         for (bool* answer :
              {&run.genetic_effects, &run.factor_report, &run.concentration_report, &run.chi_q_report}) {
             draw.maybe_choice(*answer, 2);
@@ -146,7 +152,8 @@ protected:
         change_agriculture(dataset.agriculture);
         change_nuclides(dataset);
         if (dataset.run.type == RunType::population) {
-            dataset.run.distances = read_population_distances(platform::read_text_file(POPULATION)).value();
+            dataset.run.distances =
+                read_population_distances(POPULATION, platform::read_text_file(POPULATION));
         }
         return dataset;
     }

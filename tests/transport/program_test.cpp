@@ -123,14 +123,24 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
          "SITE.WND, record 3: the sum of DIRFRQ is 0.9304, but must be within 0.0008 of 1"},
         {WIND, 7, 1, "0.000",
          "SITE.WND, record 7, columns 1-5: HARSPD of class D toward N is 0, but must be above 0"},
-        {WIND, 4, 1, "0.100", "not be negative: check that the harmonic mean speeds"},
+        // Below the arithmetic mean, as a harmonic mean is, but so far below it, as calms of less than
+        // 1 m/s give, that the weights of the three speeds of travel turn negative: how far a plume gets
+        // with them depends on its nuclide, not on the wind file alone.
+        {WIND, 4, 1, "0.100",
+         "SITE.WND, record 4, columns 1-5: HARSPD of class A toward N is 0.1, but must lie nearer ARISPD, "
+         "3.031, "
+         "for the decay and washout of PU-101: the deposition rate of it at 39900 m toward N is "
+         "-7.582968e-13"},
+        {WIND, 11, 1, "0.100",
+         "SITE.WND, record 4, columns 1-5: HARSPD of class A toward N is 2.867, but must "
+         "not be above the arithmetic mean, 0.1"},
         {WIND, 14, 11, "0.000", "record 14, columns 11-15: ARISPD of class D toward NW is 0"},
         {WIND, 18, 1, "   -0.1000", "record 18, columns 1-10: STBFRQ of class A toward N is -0.1"},
         {WIND, 18, 1, std::string(70, '9'), "record 18: the sum of STBFRQ toward N is 7"},
         {WIND, 19, 1, "    9.9999    9.9999    9.9999    9.9999    9.9999    9.9999    9.9999",
          "SITE.WND, record 19: the sum of STBFRQ toward NNW is 69.9993, but must be within 0.00035 of 1"},
-        {PEOPLE, 1, 68, "12", "SITE.POP: NUM_POP_DIST is 12"},
-        {PEOPLE, 2, 11, "      0.01", "SITE.POP: POP_DIST(2) is 0.01"},
+        {PEOPLE, 1, 68, "12", "SITE.POP, record 1, columns 68-69: NUM_POP_DIST is 12"},
+        {PEOPLE, 2, 11, "      0.01", "SITE.POP, record 2, columns 11-20: POP_DIST(2) is 0.01"},
         {"REFA.DAT", 2, 1, "       -1.", "REFA.DAT: value 7 is -1"},
         {"ALLRAD.DAT", 1, 81, "       -1.", "ALLRAD.DAT: FORAGE_UPTAKE of H-3 is -1"},
         // TALMEK's factor database, by the pointers of PU-101, whose three sets begin at record 12 of 92.

@@ -149,6 +149,7 @@ TEST(Statistics, EveryWindFileThatTheyGiveKeepsTheRulesOfWindFiles) {
     }
     SumErrors worst;
     int unseen_shares = 0;  // directions written as 0 whose classes add up to 1
+    int equal_means = 0;    // classes whose harmonic and arithmetic means are written alike
     for (const std::string& star : stars) {
         const formats::WindStatistics<float> wind =
             formats::read_wind_file("SITE.WND", formats::wind_file_text(convert(star)));
@@ -157,6 +158,10 @@ TEST(Statistics, EveryWindFileThatTheyGiveKeepsTheRulesOfWindFiles) {
         worst = sum_errors(wind, worst);
         for (int direction = 0; direction < formats::NUM_DIRECTIONS; ++direction) {
             unseen_shares += wind.DIRFRQ[direction] == 0 && class_sum(wind, direction) > 0;
+            for (int stability = 0; stability < formats::NUM_STABILITY_CLASSES; ++stability) {
+                equal_means += wind.STBFRQ[stability][direction] > 0 &&
+                               wind.HARSPD[stability][direction] == wind.ARISPD[stability][direction];
+            }
         }
     }
     // Their sums were off by several units of the last decimal: a bound of one unit would refuse them.
@@ -164,6 +169,8 @@ TEST(Statistics, EveryWindFileThatTheyGiveKeepsTheRulesOfWindFiles) {
     EXPECT_GT(worst.directions, 3.5 * UNIT);
     EXPECT_GT(worst.classes, 1.5 * UNIT);
     EXPECT_GT(unseen_shares, 0);
+    // A class at one speed, or nearly so, has both means alike: the rule between them allows them equal.
+    EXPECT_GT(equal_means, 0);
 }
 
 }  // namespace

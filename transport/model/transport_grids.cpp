@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "formats/bad_input.h"
+#include "formats/wind_rules.h"
 #include "transport/model/dispersion.h"
 #include "transport/model/numerics.h"
 #include "transport/model/plume.h"
@@ -107,6 +108,27 @@ public:
     explicit Dispersal(const Run& run)
         : run_(run), conditions_(weather_conditions(run.wind)), groups_(fallout_groups(run, conditions_)) {}
 
+    /// The condition whose speed weights take what the wind brings of nuclide `n` toward `direction`,
+    /// `distance` m out, below 0: one whose decay or washout on the way comes out negative.
+    const Condition& condition_below_0(int n, int direction, double distance) const {
+        for (int s = 0; s < run_.input.NSRC(); ++s) {
+            const SourceView view = view_source(AREA_DIAMETER(run_.input.sources[s].SOURCE_AREA), distance);
+            const TravelLoss decay(decay_rate(run_, n, s), view.X_EFF);
+            const TravelLoss washout(run_.input.nuclides[n].SC, view.X_EFF);
+            for (const WindowSector& entry : view.window) {
+                const int sector = (direction + entry.offset + NUM_DIRECTIONS) % NUM_DIRECTIONS;
+                const auto found = std::ranges::find_if(conditions_, [&](const Condition& condition) {
+                    return condition.sector == sector &&
+                           (decay.remaining(condition) < 0 || washout.remaining(condition) < 0);
+                });
+                if (found != conditions_.end()) {
+                    return *found;
+                }
+            }
+        }
+        return conditions_.front();  // not reached: only negative weights make a sum negative
+    }
+
     RingSums at_distance(double distance) const {
         RingSums sums(run_.input.NNUC());
         for (int source = 0; source < run_.input.NSRC(); ++source) {
@@ -143,13 +165,26 @@ private:
     std::vector<FalloutGroup> groups_;
 };
 
-/// Mean speeds that no real winds have give speed weights that can take a whole sum below 0.
-float stored_sum(const Run& run, std::string_view quantity, double sum) {
+/// The wind file's rules keep the harmonic mean speed at or below the arithmetic one. Far below it, the
+/// weight of the mean speed among the three speeds of a plume's travel turns negative, and then whether a sum
+/// goes below 0 depends on the nuclide's decay and washout and on the distance, not on the wind file alone:
+/// so this stop stays here, and names the class and the direction whose speeds do not suit the nuclide.
+float stored_sum(const Run& run, const Dispersal& dispersal, std::string_view quantity, double sum, int n,
+                 Location at) {
     const float value = stored(quantity, sum);
     if (value < 0) {
+        const double distance = run.input.DIST[at.ring];
+        const Condition& condition = dispersal.condition_below_0(n, at.direction, distance);
+        const formats::BadWindValue speed{.item = formats::WindItem::HARSPD,
+                                          .stability = static_cast<int>(index(condition.stability)),
+                                          .direction = condition.sector};
         throw formats::BadInput(
-            run.input.texts.WIND_FILE.trimmed(), quantity, value,
-            "not be negative: check that the harmonic mean speeds suit the arithmetic ones");
+            formats::wind_place(run.input.texts.WIND_FILE.trimmed(), speed).text(),
+            formats::wind_item_name(speed), condition.u_h,
+            "lie nearer ARISPD, " + formats::number_text(condition.u_a) + ", for the decay and washout of " +
+                std::string(run.input.nuclides[n].NUC_NAME.trimmed()) + ": " + std::string(quantity) +
+                " of it at " + formats::number_text(distance) + " m" + formats::toward(at.direction) +
+                " is " + formats::number_text(value));
     }
     return value;
 }
@@ -166,8 +201,10 @@ TransportGrids disperse(const Run& run) {
             for (int direction = 0; direction < NUM_DIRECTIONS; ++direction) {
                 const auto [AIR_SUM, DEP_SUM] = sums[n][direction];
                 const Location at{direction, ring};
-                grids.CONC_GRID[n][at] = stored_sum(run, "an air concentration", AIR_SUM / CM3_PER_M3);
-                grids.DEP_GRID[n][at] = stored_sum(run, "a deposition rate", DEP_SUM / CM2_PER_M2);
+                grids.CONC_GRID[n][at] =
+                    stored_sum(run, dispersal, "the air concentration", AIR_SUM / CM3_PER_M3, n, at);
+                grids.DEP_GRID[n][at] =
+                    stored_sum(run, dispersal, "the deposition rate", DEP_SUM / CM2_PER_M2, n, at);
             }
         }
     }

@@ -92,8 +92,9 @@ void check_states(std::string_view sound, std::string_view text) {
 }
 
 void check_population(std::string_view /*sound*/, std::string_view text) {
-    if (const std::optional<Distances> distances = read_population_distances(text)) {
-        check_rings(*distances);
+    const PopulationDistances read = population_distances("FUZZ.POP", std::string(text));
+    if (!read.fault) {
+        check_rings(read.distances);
     }
 }
 
