@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
+#include <utility>
+
+#include "formats/bad_input.h"
+#include "formats/run_input_rules.h"
 
 namespace datasets {
 namespace {
@@ -15,6 +20,8 @@ enum ErrorCode {
     NO_CLASS = 3,
     BAD_CLASS = 4,
     BAD_ELEMENT = 5,  // the seven integers after it have the next seven numbers
+    BAD_RECORDS = 11,
+    BAD_SETS = 12,
     NO_SIZE_FLAG = 13,
     BAD_SIZE_FLAG = 14,
     BAD_GI_INH = 15,
@@ -45,12 +52,42 @@ void read_numbers(std::string_view text, nuclide_record& nuclide) {
     nuclide.gi_ing = static_cast<float>(next(parse_real, BAD_GI_ING));
 }
 
+/// What a dataset would copy and a later program refuse, or worse, take: the line must offer its own class,
+/// have no more inhalation sets than its classes and sizes, records in each, and gut uptakes that are
+/// fractions.
+void check_values(const nuclide_record& nuclide) {
+    const auto refuse = [&](int code, const std::string& fault) {
+        throw CatalogueError(nuclide.index, code, fault);
+    };
+    const std::vector<ClearanceClass> classes = offered_classes(nuclide);
+    if (std::ranges::find(classes, nuclide.clearance_class) == classes.end()) {
+        refuse(BAD_CLASS, "the class " + std::string(class_word(nuclide.clearance_class)) +
+                              " is not one that the code " + std::to_string(nuclide.bit_flag) + " offers.");
+    }
+    const int most_sets = most_inhalation_sets(nuclide);
+    if (nuclide.num_inh_factors > most_sets) {
+        refuse(BAD_SETS, std::to_string(nuclide.num_inh_factors) + " inhalation sets, but at most " +
+                             std::to_string(most_sets) + ".");
+    }
+    if (nuclide.num_inh_factors > 0 && nuclide.num_records < 1) {
+        refuse(BAD_RECORDS, "no records in an inhalation set.");
+    }
+    for (const auto& [gi, code, item] : {std::tuple{nuclide.gi_inh, BAD_GI_INH, "GI_INH"},
+                                         std::tuple{nuclide.gi_ing, BAD_GI_ING, "GI_ING"}}) {
+        if (!formats::is_fraction(gi)) {
+            refuse(code, std::string(item) + " is " + formats::number_text(gi) + ", but must be 0 to 1.");
+        }
+    }
+}
+
 }  // namespace
 
-CatalogueError::CatalogueError(int index, int code)
+CatalogueError::CatalogueError(int index, int code, std::string fault)
     : std::runtime_error("error #" + std::to_string(code) + " in line " + std::to_string(index + 1) +
-                         " of the nuclide catalogue"),
-      code_(code) {}
+                         " of the nuclide catalogue" + (fault.empty() ? "" : ": " + fault)),
+      index_(index),
+      code_(code),
+      fault_(std::move(fault)) {}
 
 Catalogue::Catalogue(std::string_view text) {
     std::vector<std::string_view> lines = split_lines(text);
@@ -97,6 +134,7 @@ nuclide_record Catalogue::read_catalogue_record(int index) const {
                            .clearance_class = static_cast<ClearanceClass>(class_index),
                            .index = index};
     read_numbers(record.substr(CLASS_COLUMN + 1), nuclide);
+    check_values(nuclide);
     return nuclide;
 }
 

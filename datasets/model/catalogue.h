@@ -16,13 +16,20 @@ inline constexpr int RADON_222_INDEX = 182;
 /// A record that cannot be read.
 class CatalogueError : public std::runtime_error {
 public:
-    CatalogueError(int index, int code);
+    /// `fault` tells what is wrong with a value that could be read, such as "GI_INH is 5, but must not be
+    /// above 1."
+    CatalogueError(int index, int code, std::string fault = {});
 
     /// The error number shown to the user, 2 to 16. It tells which item of the record is at fault.
     int code() const { return code_; }
+    /// Of POINTER.DAT, from 1.
+    int line() const { return index_ + 1; }
+    const std::string& fault() const { return fault_; }
 
 private:
+    int index_;
     int code_;
+    std::string fault_;
 };
 
 class Catalogue {

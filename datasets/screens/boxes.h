@@ -6,6 +6,7 @@
 
 #include "datasets/model/chains.h"
 #include "datasets/model/dataset.h"
+#include "datasets/model/states.h"
 #include "datasets/storage/run_values.h"
 
 namespace datasets {
@@ -30,12 +31,15 @@ void show_invalid_fraction();
 void show_no_wind_files();
 void show_no_population_files();
 void show_state_read_error(int error_number);
+/// The same, naming the line of AGRIDATA.DEF (from 1) and its figure.
+void show_bad_state_figure(int error_number, int line, const StateFault& fault);
 
 // ---- Nuclides and chains
 
 bool ask_add_duplicate_nuclide(std::string_view nuclide);
 void show_nuclide_list_full();
-void show_nuclide_read_error(int error_number);
+/// Names the line of POINTER.DAT (from 1), and what is wrong there if it is known.
+void show_nuclide_read_error(int error_number, int line, std::string_view fault = {});
 bool ask_add_chain(const Chain& chain);
 void show_chain_does_not_fit(const Chain& chain);
 bool ask_delete_chain(const Chain& chain, std::string_view nuclide);

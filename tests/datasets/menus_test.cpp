@@ -330,6 +330,29 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
          "is -3, but must not be negative."},
         {[](Dataset& d) { d.run.distances = {}; }, "RUN INFORMATION", "Distances (m)",
          "are all blank, but one is needed."},
+        // From a dataset file, or copied from AGRIDATA.DEF or POINTER.DAT, all that the screens refuse.
+        {[](Dataset& d) { d.agriculture.vegetable_land = "5.0"; }, "AGRICULTURAL DATA",
+         "Land fraction cultivated for vegetable crops", "is 5, but must not be above 1."},
+        {[](Dataset& d) {
+             d.agriculture.food_source = FoodSource::entered;
+             d.agriculture.entered_fractions = {{{".5", ".3", ".0"}, {"1.", "", ""}, {"", "", "1."}}};
+         },
+         "AGRICULTURAL DATA", "Vegetable fractions together", "is 0.8, but must add up to 1."},
+        {[](Dataset& d) {
+             d.agriculture.food_source = FoodSource::entered;
+             d.agriculture.entered_fractions = {{{"1.", "", ""}, {"1.", "", ""}, {"1.5", "-.5", ""}}};
+         },
+         "AGRICULTURAL DATA", "Meat fraction home produced", "is 1.5, but must not be above 1."},
+        {[](Dataset& d) { d.nuclides[0].gi_ing = 5; }, "RADIONUCLIDE LIST", "Ingestion GI fraction of H-3",
+         "is 5, but must not be above 1."},
+        {[](Dataset& d) { d.run.distances[1] = "90000"; }, "RUN INFORMATION", "Distance 2",
+         "is 90000, but must not be above 80000."},
+        {[](Dataset& d) { d.sources.height[0] = "1.2.3"; }, "SOURCE DATA", "Height of source 1",
+         "is \"1.2.3\", but must be a number."},
+        {[](Dataset& d) { d.agriculture.beef_density = "1.x2"; }, "AGRICULTURAL DATA", "Beef cattle density",
+         "is \"1.x2\", but must be a number."},
+        {[](Dataset& d) { d.weather.lid_height = "10.5"; }, "METEOROLOGICAL DATA", "Height of lid",
+         "is \"10.5\", but must be a whole number."},
     };
     for (const auto& c : cases) {
         Dataset dataset = runnable_dataset();
@@ -340,9 +363,6 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
                       SPACE);
         EXPECT_THAT(screen(), Shows("Returning to"));
     }
-    Dataset from_elsewhere = runnable_dataset();
-    from_elsewhere.sources.height[0] = "1.2.3";
-    expect_no_run(from_elsewhere, sees(Shows("dataset file.")), SPACE);
 }
 
 TEST_F(Execute, AnInputFileThatCannotBeWrittenStartsNoRun) {
@@ -369,12 +389,13 @@ TEST_F(Execute, EveryOtherFieldHasRoomForTheWidestTextThatItTakes) {
         }
         widest.sources.fixed_rise.fill("123456789");
         widest.agriculture.food_source = FoodSource::entered;
+        // Fractions, each column adding up to 1.
         widest.agriculture.entered_fractions = {
-            {{"0.125", "0.125", "0.125"}, {"0.375", "0.375", "0.375"}, {"0.500", "0.500", "0.500"}}};
-        for (auto* text : {&widest.agriculture.beef_density, &widest.agriculture.milk_density,
-                           &widest.agriculture.vegetable_land}) {
+            {{"0.125", "0.375", "0.500"}, {"0.375", "0.125", "0.500"}, {"0.500", "0.375", "0.125"}}};
+        for (auto* text : {&widest.agriculture.beef_density, &widest.agriculture.milk_density}) {
             *text = "123456789";
         }
+        widest.agriculture.vegetable_land = "0.1234567";
         store("a", widest);
         run("EXECUTE", ENTER, ENTER);
         EXPECT_EQ(run_control(), "1 3");
