@@ -106,7 +106,11 @@ void refuse_unread_text(const Reader& file, const Record& record) {
         while (end < uses.size() && uses[end] == Use::blank) {
             ++end;
         }
-        const records::Place place = file.place().columns(first, end - first);
+        // One column is named as one.
+        const records::Place place = end - first == 1 ? records::Place{.file = file.place().file,
+                                                                       .record = file.place().record,
+                                                                       .first_column = first + 1}
+                                                      : file.place().columns(first, end - first);
         throw BadInput(place.text(), item_at(record, static_cast<int>(first) + 1),
                        line.substr(first, std::min(end, line.size()) - first),
                        "be blank there, for neither TRAVEX nor TALMEK reads those columns");

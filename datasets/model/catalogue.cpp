@@ -61,7 +61,7 @@ void check_values(const nuclide_record& nuclide) {
     };
     const std::vector<ClearanceClass> classes = offered_classes(nuclide);
     if (std::ranges::find(classes, nuclide.clearance_class) == classes.end()) {
-        refuse(BAD_CLASS, "the class " + std::string(class_word(nuclide.clearance_class)) +
+        refuse(BAD_CLASS, "the class " + toolkit::trimmed(class_word(nuclide.clearance_class)) +
                               " is not one that the code " + std::to_string(nuclide.bit_flag) + " offers.");
     }
     const int most_sets = most_inhalation_sets(nuclide);
