@@ -52,41 +52,40 @@ void read_numbers(std::string_view text, nuclide_record& nuclide) {
     nuclide.gi_ing = static_cast<float>(next(parse_real, BAD_GI_ING));
 }
 
-/// What a dataset would copy and a later program refuse, or worse, take: the line must offer its own class,
-/// have no more inhalation sets than its classes and sizes, records in each, and gut uptakes that are
-/// fractions.
-void check_values(const nuclide_record& nuclide) {
-    const auto refuse = [&](int code, const std::string& fault) {
-        throw CatalogueError(nuclide.index, code, fault);
-    };
+}  // namespace
+
+std::optional<CatalogueFault> first_catalogue_fault(const nuclide_record& nuclide) {
     const std::vector<ClearanceClass> classes = offered_classes(nuclide);
     if (std::ranges::find(classes, nuclide.clearance_class) == classes.end()) {
-        refuse(BAD_CLASS, "the class " + toolkit::trimmed(class_word(nuclide.clearance_class)) +
-                              " is not one that the code " + std::to_string(nuclide.bit_flag) + " offers.");
+        return CatalogueFault{BAD_CLASS,
+                              "has the class " + toolkit::trimmed(class_word(nuclide.clearance_class)) +
+                                  ", which code " + std::to_string(nuclide.bit_flag) + " does not offer."};
     }
     const int most_sets = most_inhalation_sets(nuclide);
     if (nuclide.num_inh_factors > most_sets) {
-        refuse(BAD_SETS, std::to_string(nuclide.num_inh_factors) + " inhalation sets, but at most " +
-                             std::to_string(most_sets) + ".");
+        return CatalogueFault{BAD_SETS, "has " + std::to_string(nuclide.num_inh_factors) +
+                                            " inhalation sets, but at most " + std::to_string(most_sets) +
+                                            "."};
     }
     if (nuclide.num_inh_factors > 0 && nuclide.num_records < 1) {
-        refuse(BAD_RECORDS, "no records in an inhalation set.");
+        return CatalogueFault{BAD_RECORDS, "has no records in an inhalation set."};
     }
     for (const auto& [gi, code, item] : {std::tuple{nuclide.gi_inh, BAD_GI_INH, "GI_INH"},
                                          std::tuple{nuclide.gi_ing, BAD_GI_ING, "GI_ING"}}) {
         if (!formats::is_fraction(gi)) {
-            refuse(code, std::string(item) + " is " + formats::number_text(gi) + ", but must be 0 to 1.");
+            return CatalogueFault{code, "has a " + std::string(item) + " of " + formats::number_text(gi) +
+                                            ", but it must be 0 to 1."};
         }
     }
+    return std::nullopt;
 }
 
-}  // namespace
-
-CatalogueError::CatalogueError(int index, int code, std::string fault)
+CatalogueError::CatalogueError(int index, int code, std::string name, std::string fault)
     : std::runtime_error("error #" + std::to_string(code) + " in line " + std::to_string(index + 1) +
-                         " of the nuclide catalogue" + (fault.empty() ? "" : ": " + fault)),
+                         " of the nuclide catalogue" + (fault.empty() ? "" : ": " + name + " " + fault)),
       index_(index),
       code_(code),
+      name_(std::move(name)),
       fault_(std::move(fault)) {}
 
 Catalogue::Catalogue(std::string_view text) {
@@ -134,7 +133,9 @@ nuclide_record Catalogue::read_catalogue_record(int index) const {
                            .clearance_class = static_cast<ClearanceClass>(class_index),
                            .index = index};
     read_numbers(record.substr(CLASS_COLUMN + 1), nuclide);
-    check_values(nuclide);
+    if (const std::optional<CatalogueFault> fault = first_catalogue_fault(nuclide)) {
+        throw CatalogueError(index, fault->code, nuclide.nucname.trimmed(), fault->fault);
+    }
     return nuclide;
 }
 

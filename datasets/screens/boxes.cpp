@@ -215,7 +215,7 @@ void show_nuclide_list_full() {
                             "until one or more are deleted.", "", CONTINUE, ""});
 }
 
-void show_nuclide_read_error(int error_number, int line, std::string_view fault) {
+void show_nuclide_read_error(int error_number, int line, std::string_view nuclide, std::string_view fault) {
     const std::string place =
         std::string(CATALOGUE_FILE) + ", line " + std::to_string(line) + (fault.empty() ? "" : ":");
     const std::string heading = numbered_error(error_number);
@@ -227,7 +227,7 @@ void show_nuclide_read_error(int error_number, int line, std::string_view fault)
                 "",
                 std::string_view(place)};
     if (!fault.empty()) {
-        lines = lines + Lines{yellow(fault)};
+        lines = lines + Lines{yellow(nuclide), fault};
     }
     warn(error_box(5, 21), lines + see_guide());
 }

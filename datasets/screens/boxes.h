@@ -38,8 +38,9 @@ void show_bad_state_figure(int error_number, int line, const StateFault& fault);
 
 bool ask_add_duplicate_nuclide(std::string_view nuclide);
 void show_nuclide_list_full();
-/// Names the line of POINTER.DAT (from 1), and what is wrong there if it is known.
-void show_nuclide_read_error(int error_number, int line, std::string_view fault = {});
+/// Names the line of POINTER.DAT (from 1), and for a figure that is refused the nuclide and what is wrong.
+void show_nuclide_read_error(int error_number, int line, std::string_view nuclide = {},
+                             std::string_view fault = {});
 bool ask_add_chain(const Chain& chain);
 void show_chain_does_not_fit(const Chain& chain);
 bool ask_delete_chain(const Chain& chain, std::string_view nuclide);

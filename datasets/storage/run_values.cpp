@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "datasets/model/catalogue.h"
 #include "datasets/storage/input_file.h"
 #include "formats/bad_input.h"
 #include "formats/run_input_rules.h"
@@ -168,6 +169,12 @@ std::optional<BadField> first_bad_field(const Dataset& dataset, std::string_view
         if (bad) {
             const bool has_nuclide = bad->nuclide < std::ssize(input->nuclides);
             return field_of(*bad, has_nuclide ? input->nuclides[bad->nuclide].NUC_NAME.trimmed() : "");
+        }
+    }
+    // What came with a nuclide from the catalogue, where a dataset file from elsewhere may hold anything.
+    for (const nuclide_record& nuclide : dataset.nuclides) {
+        if (const std::optional<CatalogueFault> fault = first_catalogue_fault(nuclide)) {
+            return BadField{NUCLIDES, nuclide.nucname.trimmed(), fault->fault};
         }
     }
     return std::nullopt;

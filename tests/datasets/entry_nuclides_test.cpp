@@ -169,13 +169,19 @@ TEST_F(NuclideScreen, AFigureOfTheCatalogueThatARunWouldRefuseAddsNothing) {
     } cases[] = {
         {" 5.0E-02 .95",
          " 5.0E-02 5.",
-         {"Error #16", "POINTER.DAT, line 86:", "GI_ING is 5, but must be 0 to 1."}},
+         {"Error #16", "POINTER.DAT, line 86:", "has a GI_ING of 5, but it must be 0 to 1."}},
         {" 5.0E-02 .95",
          " 1.5 .95",
-         {"Error #15", "POINTER.DAT, line 86:", "GI_INH is 1.5, but must be 0 to 1."}},
-        {" 9 1 1 ", " 9 2 1 ", {"Error #12", "POINTER.DAT, line 86:", "2 inhalation sets, but at most 1."}},
-        {" 9 1 1 ", " 0 1 1 ", {"Error #11", "POINTER.DAT, line 86:", "no records in an inhalation set."}},
-        {"I-131    D", "I-131    W", {"Error #4", "POINTER.DAT, line 86:", "the class Week is not one that"}},
+         {"Error #15", "POINTER.DAT, line 86:", "has a GI_INH of 1.5, but it must be 0 to 1."}},
+        {" 9 1 1 ",
+         " 9 2 1 ",
+         {"Error #12", "POINTER.DAT, line 86:", "has 2 inhalation sets, but at most 1."}},
+        {" 9 1 1 ",
+         " 0 1 1 ",
+         {"Error #11", "POINTER.DAT, line 86:", "has no records in an inhalation set."}},
+        {"I-131    D",
+         "I-131    W",
+         {"Error #4", "POINTER.DAT, line 86:", "has the class Week, which code 65"}},
     };
     for (const auto& c : cases) {
         std::string damaged = samples::catalogue_text();

@@ -351,6 +351,10 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
          "is \"1.2.3\", but must be a number."},
         {[](Dataset& d) { d.agriculture.beef_density = "1.x2"; }, "AGRICULTURAL DATA", "Beef cattle density",
          "is \"1.x2\", but must be a number."},
+        {[](Dataset& d) { d.nuclides[0].num_inh_factors = 9; }, "RADIONUCLIDE LIST", "H-3",
+         "has 9 inhalation sets, but at most 1."},
+        {[](Dataset& d) { d.nuclides[0].clearance_class = ClearanceClass::year; }, "RADIONUCLIDE LIST", "H-3",
+         "has the class Year, which code 8 does not offer."},
         {[](Dataset& d) { d.weather.lid_height = "10.5"; }, "METEOROLOGICAL DATA", "Height of lid",
          "is \"10.5\", but must be a whole number."},
     };
