@@ -152,7 +152,7 @@ TEST(RunInputRecords, AValueIsRefusedWhereItWouldLeaveItsColumns) {
         {NAMES_REC, {"Thirty-one characters, one too many", "a."}},
         // Into columns that neither program reads.
         {NAMES_REC, {"Seventeen letters", "a."}},
-        {DATES_REC, {filled('d', 26), "r"}},
+        {DATES_REC, {"Twenty-six characters long", "r"}},
         {CITY_STATE_ZIP_REC, {"c", "NCX", "z"}},
         {WEATHER_REC, {"1", "-1.2345e+05", "1."}},
         {RUN_SWITCHES_REC, {1, 1, 2, 0, 1, 100}},
