@@ -1,6 +1,7 @@
 #include "formats/run_input.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -43,6 +44,79 @@ void refuse_control_bytes(const Reader& file, const Record& record, ReadFor prog
     }
 }
 
+/// Whether a program reads `column` (from 1) of the field.
+bool is_read(const Field& field, int column) {
+    return std::ranges::any_of(std::array{ReadFor::TRAVEX, ReadFor::TALMEK}, [&](ReadFor program) {
+        const int first = field.read_column(program);
+        return field.reading(program).width > 0 && column >= first &&
+               column < first + field.reading(program).width;
+    });
+}
+
+/// What a column of a record is to the writer and the readers.
+enum class Use { read, for_the_eye, blank };
+
+/// A field that neither program reads, such as the name before a nuclide's chain records, is there for
+/// whoever looks at the file. Every other column that neither reads is one that the writer leaves blank.
+std::vector<Use> uses_of(const Record& record) {
+    std::vector<Use> uses(static_cast<std::size_t>(std::max(record.fields.back().last, record.length)),
+                          Use::blank);
+    for (const Field& field : record.fields) {
+        const bool is_for_the_eye = field.TRAVEX.width == 0 && field.TALMEK.width == 0;
+        for (int column = field.first; column <= field.last; ++column) {
+            uses[column - 1] = is_for_the_eye ? Use::for_the_eye : Use::blank;
+        }
+    }
+    for (const Field& field : record.fields) {
+        for (int column = 1; column <= std::ssize(uses); ++column) {
+            if (is_read(field, column)) {
+                uses[column - 1] = Use::read;
+            }
+        }
+    }
+    return uses;
+}
+
+/// The field whose columns hold `column`, or else the last one before it.
+std::string_view item_at(const Record& record, int column) {
+    std::string_view item = record.fields.front().item;
+    for (const Field& field : record.fields) {
+        if (field.first <= column) {
+            item = field.item;
+        }
+    }
+    return item;
+}
+
+/// A hand edit that stands partly in columns that no program reads would be read otherwise than it looks:
+/// "     1e400" in a field whose last two columns are read gives 0. So where the writer leaves blanks,
+/// nothing else may stand.
+void refuse_unread_text(const Reader& file, const Record& record) {
+    const std::string_view line = file.record();
+    const std::vector<Use> uses = uses_of(record);
+    for (std::size_t column = 0; column < std::min(line.size(), uses.size()); ++column) {
+        if (uses[column] != Use::blank || line[column] == ' ') {
+            continue;
+        }
+        std::size_t first = column;
+        while (first > 0 && uses[first - 1] == Use::blank) {
+            --first;
+        }
+        std::size_t end = column;
+        while (end < uses.size() && uses[end] == Use::blank) {
+            ++end;
+        }
+        // One column is named as one.
+        const records::Place place = end - first == 1 ? records::Place{.file = file.place().file,
+                                                                       .record = file.place().record,
+                                                                       .first_column = first + 1}
+                                                      : file.place().columns(first, end - first);
+        throw BadInput(place.text(), item_at(record, static_cast<int>(first) + 1),
+                       line.substr(first, std::min(end, line.size()) - first),
+                       "be blank there, for neither TRAVEX nor TALMEK reads those columns");
+    }
+}
+
 void read_fields(Reader& file, const Record& record, ReadFor program, std::span<const InputItem> items) {
     if (items.size() != record.fields.size()) {
         throw std::logic_error(std::string(record.name) + " is read with " + std::to_string(items.size()) +
@@ -56,10 +130,11 @@ void read_fields(Reader& file, const Record& record, ReadFor program, std::span<
     }
     if (read.empty()) {
         file.skip_record();
-        return;
+    } else {
+        file.read_items(records::Layout(reading_layout(record, program)), read);
+        refuse_control_bytes(file, record, program, items);
     }
-    file.read_items(records::Layout(reading_layout(record, program)), read);
-    refuse_control_bytes(file, record, program, items);
+    refuse_unread_text(file, record);
 }
 
 /// Reads the next record into one item for each of its fields, as record_line writes them. `program` fills

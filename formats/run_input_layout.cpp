@@ -1,5 +1,6 @@
 #include "formats/run_input_layout.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iomanip>
 #include <sstream>
@@ -21,7 +22,24 @@ std::string digits_of(int value, int count) {
     return text.str();
 }
 
-/// None may shift its neighbours, or have digits outside the columns that are read.
+/// The columns of a text that some program reads, counted from the side that it is justified to. A field
+/// that neither reads is there for the eye, and has all its columns.
+std::size_t text_room(const Field& field) {
+    int first = field.last + 1;
+    int last = field.first - 1;
+    for (const ReadFor program : {ReadFor::TRAVEX, ReadFor::TALMEK}) {
+        if (field.reading(program).width > 0) {
+            first = std::min(first, field.read_column(program));
+            last = std::max(last, field.read_column(program) + field.reading(program).width - 1);
+        }
+    }
+    if (last < first) {
+        return width_of(field);
+    }
+    return static_cast<std::size_t>(field.right_justified ? field.last - first + 1 : last - field.first + 1);
+}
+
+/// None may shift its neighbours, or stand in columns that are not read, where the readers take a blank.
 std::string text_of(const Field& field, const Value& value) {
     const bool is_integer = std::holds_alternative<int>(value);
     if (is_integer != (field.digits > 0)) {
@@ -29,7 +47,7 @@ std::string text_of(const Field& field, const Value& value) {
     }
     std::string text = is_integer ? digits_of(std::get<int>(value), field.digits)
                                   : std::string(std::get<std::string_view>(value));
-    const std::size_t room = is_integer ? static_cast<std::size_t>(field.digits) : width_of(field);
+    const std::size_t room = is_integer ? static_cast<std::size_t>(field.digits) : text_room(field);
     if (text.size() > room) {
         throw platform::FileError(platform::FileStep::write, RUN_INPUT_FILE, EOVERFLOW);
     }

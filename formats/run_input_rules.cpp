@@ -1,6 +1,7 @@
 #include "formats/run_input_rules.h"
 
 #include <array>
+#include <cmath>
 
 #include "formats/bad_input.h"
 #include "formats/intermediate_file.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr std::array<std::string_view, 3> FOOD_NAMES = {"vegetables", "milk", "meat"};
 
+/// Sums of fractions are compared in ten-thousandths.
+constexpr double WHOLE = 10000;
+
 /// Keeps the first value that breaks its rule.
 class Rules {
 public:
@@ -26,6 +30,11 @@ public:
 
     void positive(RunItem item, double value, int index = 0) {
         require(value > 0, item, value, "be above 0", index);
+    }
+
+    void fraction(RunItem item, double value, int index = 0) {
+        not_negative(item, value, index);
+        require(value <= 1, item, value, "not be above 1", index);
     }
 
     void require(bool is_good, RunItem item, double value, std::string_view rule, int index = 0,
@@ -58,8 +67,8 @@ void check_sources(Rules& rules, const RunInput& input) {
 
 void check_nuclide(Rules& rules, const Nuclide& nuclide) {
     rules.not_negative(RunItem::PARTICLE_SIZE, nuclide.PARTICLE_SIZE);
-    rules.not_negative(RunItem::GI_INH, nuclide.GI_INH);
-    rules.not_negative(RunItem::GI_ING, nuclide.GI_ING);
+    rules.fraction(RunItem::GI_INH, nuclide.GI_INH);
+    rules.fraction(RunItem::GI_ING, nuclide.GI_ING);
     rules.not_negative(RunItem::SURFACE_DECAY, nuclide.SURFACE_DECAY);
     for (std::size_t s = 0; s < nuclide.RELEASE_RATE.size(); ++s) {
         rules.not_negative(RunItem::RELEASE_RATE, nuclide.RELEASE_RATE[s], static_cast<int>(s));
@@ -76,13 +85,17 @@ void check_food(Rules& rules, const FoodData& food) {
     const std::array<const FoodFractions*, FOOD_NAMES.size()> foods = {&food.vegetables, &food.milk,
                                                                        &food.meat};
     for (int f = 0; f < std::ssize(foods); ++f) {
-        rules.not_negative(RunItem::FRAC_HOME, foods[f]->FRAC_HOME, f);
-        rules.not_negative(RunItem::FRAC_AREA, foods[f]->FRAC_AREA, f);
-        rules.not_negative(RunItem::FRAC_IMPORTED, foods[f]->FRAC_IMPORTED, f);
+        const FoodFractions& fractions = *foods[f];
+        rules.fraction(RunItem::FRAC_HOME, fractions.FRAC_HOME, f);
+        rules.fraction(RunItem::FRAC_AREA, fractions.FRAC_AREA, f);
+        rules.fraction(RunItem::FRAC_IMPORTED, fractions.FRAC_IMPORTED, f);
+        const double sum = double{fractions.FRAC_HOME} + fractions.FRAC_AREA + fractions.FRAC_IMPORTED;
+        rules.require(adds_up_to_one(fractions.FRAC_HOME, fractions.FRAC_AREA, fractions.FRAC_IMPORTED),
+                      RunItem::FOOD_FRACTIONS, sum, "add up to 1", f);
     }
     rules.not_negative(RunItem::BEEF_DENSITY, food.BEEF_DENSITY);
     rules.not_negative(RunItem::MILK_DENSITY, food.MILK_DENSITY);
-    rules.not_negative(RunItem::VEG_FRACTION, food.VEG_FRACTION);
+    rules.fraction(RunItem::VEG_FRACTION, food.VEG_FRACTION);
 }
 
 std::string number(int index) {
@@ -115,6 +128,7 @@ std::string_view name_of(RunItem item) {
         case RunItem::FRAC_HOME: return "FRAC_HOME";
         case RunItem::FRAC_AREA: return "FRAC_AREA";
         case RunItem::FRAC_IMPORTED: return "FRAC_IMPORTED";
+        case RunItem::FOOD_FRACTIONS: return "FRAC_HOME + FRAC_AREA + FRAC_IMPORTED";
         case RunItem::BEEF_DENSITY: return "BEEF_DENSITY";
         case RunItem::MILK_DENSITY: return "MILK_DENSITY";
         case RunItem::VEG_FRACTION: return "VEG_FRACTION";
@@ -124,10 +138,22 @@ std::string_view name_of(RunItem item) {
 
 }  // namespace
 
+bool is_fraction(double value) {
+    return value >= 0 && value <= 1;
+}
+
+bool adds_up_to_one(double home, double area, double imported) {
+    return std::round(home * WHOLE + area * WHOLE + imported * WHOLE) == WHOLE;
+}
+
 std::optional<BadRunValue> first_bad_transport_value(const RunInput& input) {
+    static const std::string NOT_FARTHER = "not be above " + std::to_string(FARTHEST_DISTANCE);
     Rules rules;
     for (int ring = 0; ring < input.NDIST(); ++ring) {
         rules.positive(RunItem::DIST, input.DIST[ring], ring);
+        // As the screen takes them; the rings of a population file may lie farther out.
+        rules.require(input.RUN_TYPE == RunType::population || input.DIST[ring] <= FARTHEST_DISTANCE,
+                      RunItem::DIST, input.DIST[ring], NOT_FARTHER, ring);
     }
     // A new user's mistake, for KESTA writes 0 for a blank field.
     rules.require(input.LID_HEIGHT > 0, RunItem::LID_HEIGHT, input.LID_HEIGHT, "be above 0", 0,
@@ -177,7 +203,8 @@ std::string item_name(const BadRunValue& bad, const RunInput& input) {
         case RunItem::F: return name + number(bad.index) + of_nuclide();
         case RunItem::FRAC_HOME:
         case RunItem::FRAC_AREA:
-        case RunItem::FRAC_IMPORTED: return name + " of " + std::string(FOOD_NAMES.at(bad.index));
+        case RunItem::FRAC_IMPORTED:
+        case RunItem::FOOD_FRACTIONS: return name + " of " + std::string(FOOD_NAMES.at(bad.index));
         case RunItem::NDIST:
         case RunItem::LID_HEIGHT:
         case RunItem::TEMPERATURE:

@@ -37,10 +37,22 @@ enum class RunItem {
     FRAC_HOME,
     FRAC_AREA,
     FRAC_IMPORTED,
+    /// The three fractions of one food together.
+    FOOD_FRACTIONS,
     BEEF_DENSITY,
     MILK_DENSITY,
     VEG_FRACTION,
 };
+
+/// The farthest distance of an individual run (m). A population run takes the middles of its file's rings.
+inline constexpr int FARTHEST_DISTANCE = 80000;
+
+/// A fraction is 0 to 1.
+bool is_fraction(double value);
+
+/// Whether the home, area and imported fractions of a food add up to 1, to four decimal places: each is
+/// taken in ten-thousandths, and the sum rounded to the nearest whole one.
+bool adds_up_to_one(double home, double area, double imported);
 
 /// A value that breaks its rule.
 struct BadRunValue {

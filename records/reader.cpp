@@ -26,8 +26,9 @@ std::string_view Reader::next_record() {
         throw Failure(FailureKind::end_of_file, place_, "the file ends before this record");
     }
     const std::size_t end = std::min(text_.find('\n', position_), text_.size());
-    const std::size_t start = std::exchange(position_, end + 1);
-    return std::string_view(text_).substr(start, end - start);
+    record_start_ = std::exchange(position_, end + 1);
+    record_size_ = end - record_start_;
+    return record();
 }
 
 void close_and_delete(const Reader& file) {

@@ -39,6 +39,8 @@ public:
 
     /// The file and the record that was read last.
     const Place& place() const override { return place_; }
+    /// The text of the record that was read last, without its line end.
+    std::string_view record() const { return std::string_view(text_).substr(record_start_, record_size_); }
 
 private:
     std::string_view next_record() override;
@@ -46,6 +48,8 @@ private:
     Place place_;
     std::string text_;
     std::size_t position_ = 0;
+    std::size_t record_start_ = 0;
+    std::size_t record_size_ = 0;
 };
 
 /// Removes a file that has been read and has served its purpose.

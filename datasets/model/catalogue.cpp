@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
+#include <utility>
+
+#include "datasets/model/choices.h"
+#include "formats/bad_input.h"
+#include "formats/run_input_rules.h"
 
 namespace datasets {
 namespace {
@@ -15,6 +21,8 @@ enum ErrorCode {
     NO_CLASS = 3,
     BAD_CLASS = 4,
     BAD_ELEMENT = 5,  // the seven integers after it have the next seven numbers
+    BAD_RECORDS = 11,
+    BAD_SETS = 12,
     NO_SIZE_FLAG = 13,
     BAD_SIZE_FLAG = 14,
     BAD_GI_INH = 15,
@@ -47,10 +55,40 @@ void read_numbers(std::string_view text, nuclide_record& nuclide) {
 
 }  // namespace
 
-CatalogueError::CatalogueError(int index, int code)
+std::optional<CatalogueFault> first_catalogue_fault(const nuclide_record& nuclide) {
+    const std::vector<ClearanceClass> classes = offered_classes(nuclide);
+    if (std::ranges::find(classes, nuclide.clearance_class) == classes.end()) {
+        return CatalogueFault{BAD_CLASS,
+                              "has the class " +
+                                  toolkit::trimmed(CLEARANCE_CLASSES.label_of(nuclide.clearance_class)) +
+                                  ", which code " + std::to_string(nuclide.bit_flag) + " does not offer."};
+    }
+    const int most_sets = most_inhalation_sets(nuclide);
+    if (nuclide.num_inh_factors > most_sets) {
+        return CatalogueFault{BAD_SETS, "has " + std::to_string(nuclide.num_inh_factors) +
+                                            " inhalation sets, but at most " + std::to_string(most_sets) +
+                                            "."};
+    }
+    if (nuclide.num_inh_factors > 0 && nuclide.num_records < 1) {
+        return CatalogueFault{BAD_RECORDS, "has no records in an inhalation set."};
+    }
+    for (const auto& [gi, code, item] : {std::tuple{nuclide.gi_inh, BAD_GI_INH, "GI_INH"},
+                                         std::tuple{nuclide.gi_ing, BAD_GI_ING, "GI_ING"}}) {
+        if (!formats::is_fraction(gi)) {
+            return CatalogueFault{code, "has a " + std::string(item) + " of " + formats::number_text(gi) +
+                                            ", but it must be 0 to 1."};
+        }
+    }
+    return std::nullopt;
+}
+
+CatalogueError::CatalogueError(int index, int code, std::string name, std::string fault)
     : std::runtime_error("error #" + std::to_string(code) + " in line " + std::to_string(index + 1) +
-                         " of the nuclide catalogue"),
-      code_(code) {}
+                         " of the nuclide catalogue" + (fault.empty() ? "" : ": " + name + " " + fault)),
+      index_(index),
+      code_(code),
+      name_(std::move(name)),
+      fault_(std::move(fault)) {}
 
 Catalogue::Catalogue(std::string_view text) {
     std::vector<std::string_view> lines = split_lines(text);
@@ -97,6 +135,9 @@ nuclide_record Catalogue::read_catalogue_record(int index) const {
                            .clearance_class = static_cast<ClearanceClass>(class_index),
                            .index = index};
     read_numbers(record.substr(CLASS_COLUMN + 1), nuclide);
+    if (const std::optional<CatalogueFault> fault = first_catalogue_fault(nuclide)) {
+        throw CatalogueError(index, fault->code, nuclide.nucname.trimmed(), fault->fault);
+    }
     return nuclide;
 }
 

@@ -1,6 +1,7 @@
 // The nuclide catalogue, from which every nuclide of a dataset comes.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,16 +14,34 @@ namespace datasets {
 inline constexpr int CATALOGUE_SIZE = 265;
 inline constexpr int RADON_222_INDEX = 182;
 
+/// A figure of a nuclide that the catalogue's rules refuse: a later program would stop on it, or take it.
+struct CatalogueFault {
+    int code = 0;       ///< as for CatalogueError
+    std::string fault;  ///< follows the nuclide's name, such as "has 9 inhalation sets, but at most 1."
+};
+
+/// The nuclide's line must offer its own class, have no more inhalation sets than its classes and sizes,
+/// records in each, and gut uptakes that are fractions. A dataset keeps these figures as they were copied.
+std::optional<CatalogueFault> first_catalogue_fault(const nuclide_record& nuclide);
+
 /// A record that cannot be read.
 class CatalogueError : public std::runtime_error {
 public:
-    CatalogueError(int index, int code);
+    explicit CatalogueError(int index, int code, std::string name = {}, std::string fault = {});
 
     /// The error number shown to the user, 2 to 16. It tells which item of the record is at fault.
     int code() const { return code_; }
+    /// Of POINTER.DAT, from 1.
+    int line() const { return index_ + 1; }
+    /// For a figure that could be read, but is refused: the nuclide's name and what is wrong.
+    const std::string& name() const { return name_; }
+    const std::string& fault() const { return fault_; }
 
 private:
+    int index_;
     int code_;
+    std::string name_;
+    std::string fault_;
 };
 
 class Catalogue {

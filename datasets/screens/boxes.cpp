@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "datasets/storage/file_names.h"
 #include "toolkit/message_boxes.h"
 
 namespace datasets {
@@ -193,6 +194,14 @@ void show_state_read_error(int error_number) {
              see_guide());
 }
 
+void show_bad_state_figure(int error_number, int line, const StateFault& fault) {
+    const std::string place = std::string(STATES_FILE) + ", line " + std::to_string(line) + ":";
+    warn(error_box(5, 21),
+         Lines{"", yellow(numbered_error(error_number)), yellow("attempting to read state data."), "",
+               std::string_view(place), yellow(fault.item), std::string_view(fault.fault)} +
+             see_guide());
+}
+
 // ---- Nuclides and chains
 
 bool ask_add_duplicate_nuclide(std::string_view nuclide) {
@@ -206,11 +215,21 @@ void show_nuclide_list_full() {
                             "until one or more are deleted.", "", CONTINUE, ""});
 }
 
-void show_nuclide_read_error(int error_number) {
-    warn(error_box(5, 21),
-         Lines{"", yellow(numbered_error(error_number)), yellow("attempting to read nuclide"),
-               yellow("data.  Nuclide will not "), yellow("be added to the list.")} +
-             see_guide());
+void show_nuclide_read_error(int error_number, int line, std::string_view nuclide, std::string_view fault) {
+    const std::string place =
+        std::string(CATALOGUE_FILE) + ", line " + std::to_string(line) + (fault.empty() ? "" : ":");
+    const std::string heading = numbered_error(error_number);
+    Lines lines{"",
+                yellow(heading),
+                yellow("attempting to read nuclide"),
+                yellow("data.  Nuclide will not "),
+                yellow("be added to the list."),
+                "",
+                std::string_view(place)};
+    if (!fault.empty()) {
+        lines = lines + Lines{yellow(nuclide), fault};
+    }
+    warn(error_box(5, 21), lines + see_guide());
 }
 
 bool ask_add_chain(const Chain& chain) {

@@ -6,6 +6,7 @@
 
 #include "datasets/model/chains.h"
 #include "datasets/model/dataset.h"
+#include "datasets/model/states.h"
 #include "datasets/storage/parameter_file.h"
 #include "datasets/storage/population_rings.h"
 #include "datasets/storage/run_values.h"
@@ -32,12 +33,16 @@ void show_invalid_fraction();
 void show_no_wind_files();
 void show_no_population_files();
 void show_state_read_error(int error_number);
+/// The same, naming the line of AGRIDATA.DEF (from 1) and its figure.
+void show_bad_state_figure(int error_number, int line, const StateFault& fault);
 
 // ---- Nuclides and chains
 
 bool ask_add_duplicate_nuclide(std::string_view nuclide);
 void show_nuclide_list_full();
-void show_nuclide_read_error(int error_number);
+/// Names the line of POINTER.DAT (from 1), and for a figure that is refused the nuclide and what is wrong.
+void show_nuclide_read_error(int error_number, int line, std::string_view nuclide = {},
+                             std::string_view fault = {});
 bool ask_add_chain(const Chain& chain);
 void show_chain_does_not_fit(const Chain& chain);
 bool ask_delete_chain(const Chain& chain, std::string_view nuclide);

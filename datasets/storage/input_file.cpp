@@ -18,6 +18,7 @@
 #include "formats/run_input.h"
 #include "formats/run_input_layout.h"
 #include "platform/files.h"
+#include "toolkit/number_syntax.h"
 
 namespace datasets {
 
@@ -45,9 +46,13 @@ constexpr std::string_view CLASS_LETTERS = "DWY* ";
 // ---- Values, formed from what the dataset holds. The columns they stand in belong to formats.
 
 /// The entry screens give every real its point, but a dataset file may come from elsewhere.
+std::string as_real(std::string_view text) {
+    return with_decimal_point(text);
+}
+
 template <std::size_t WIDTH>
 std::string as_typed(const FieldText<WIDTH>& field) {
-    return with_decimal_point(field.trimmed());
+    return as_real(field.trimmed());
 }
 
 /// Such as a height: "0." unless it has at least a digit and its point.
@@ -232,11 +237,12 @@ void write_chain_records(std::ostream& out, const nuclide_record& nuclide) {
 
 /// Every real that the user typed, with the item that it becomes, in the order of the file. The values that
 /// come from the catalogue are left to it.
-std::vector<formats::BadRunValue> typed_reals(const Dataset& dataset) {
+std::vector<TypedNumber> typed_reals(const Dataset& dataset) {
     using formats::RunItem;
-    std::vector<formats::BadRunValue> reals;
+    std::vector<TypedNumber> reals;
     const auto add = [&](RunItem item, const auto& text, int index = 0, int nuclide = 0) {
-        reals.push_back({.item = item, .index = index, .nuclide = nuclide, .value = text.number()});
+        reals.push_back(
+            {{.item = item, .index = index, .nuclide = nuclide, .value = text.number()}, text.trimmed()});
     };
     add(RunItem::PRECIPITATION, dataset.weather.precipitation);
     const SourceData& sources = dataset.sources;
@@ -272,6 +278,11 @@ std::vector<formats::BadRunValue> typed_reals(const Dataset& dataset) {
     return reals;
 }
 
+/// What the field editors would have refused: a real with a letter, or a whole number with a point.
+bool is_typed_number(const std::string& text, bool is_integer) {
+    return is_integer ? toolkit::is_integer_text(text) : text.empty() || toolkit::is_real_text(as_real(text));
+}
+
 }  // namespace
 
 std::optional<formats::BadRunValue> first_value_that_does_not_fit(const Dataset& dataset) {
@@ -285,10 +296,41 @@ std::optional<formats::BadRunValue> first_value_that_does_not_fit(const Dataset&
     constexpr double LARGEST = std::numeric_limits<float>::max();
     static const std::string BELOW = "be below " + formats::number_text(LARGEST);
     static const std::string ABOVE = "be above " + formats::number_text(-LARGEST);
-    for (formats::BadRunValue real : typed_reals(dataset)) {
-        if (!(std::abs(real.value) <= LARGEST)) {
-            real.rule = real.value > 0 ? BELOW : ABOVE;
-            return real;
+    for (TypedNumber& real : typed_reals(dataset)) {
+        if (!(std::abs(real.item.value) <= LARGEST)) {
+            real.item.rule = real.item.value > 0 ? BELOW : ABOVE;
+            return real.item;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TypedNumber> first_text_that_is_no_number(const Dataset& dataset) {
+    using formats::RunItem;
+    std::vector<TypedNumber> numbers = typed_reals(dataset);
+    const MeteorologicalData& weather = dataset.weather;
+    numbers.push_back({{.item = RunItem::TEMPERATURE}, weather.temperature.trimmed()});
+    for (int nuclide = 0; nuclide < count_of(dataset.nuclides); ++nuclide) {
+        const nuclide_record& record = dataset.nuclides[nuclide];
+        for (const auto& [item, text] :
+             {std::pair{RunItem::SURFACE_DECAY, &record.surface_decay}, std::pair{RunItem::SC, &record.sc},
+              std::pair{RunItem::VD, &record.vd}}) {
+            numbers.push_back({{.item = item, .nuclide = nuclide}, text->trimmed()});
+        }
+    }
+    for (TypedNumber& number : numbers) {
+        if (!is_typed_number(number.text, false)) {
+            return number;
+        }
+    }
+    const auto is_whole = [](const auto& text) { return is_typed_number(text.trimmed(), true); };
+    if (!is_whole(weather.lid_height)) {
+        return TypedNumber{{.item = RunItem::LID_HEIGHT}, weather.lid_height.trimmed(), true};
+    }
+    for (int ring = 0; ring < MAX_DISTANCES && dataset.run.type == RunType::individual; ++ring) {
+        if (!is_whole(dataset.run.distances[ring])) {
+            return TypedNumber{
+                {.item = RunItem::DIST, .index = ring}, dataset.run.distances[ring].trimmed(), true};
         }
     }
     return std::nullopt;

@@ -29,6 +29,17 @@ extern const double KELVIN_ROOM;
 /// its field. Every real must be within the 32-bit reals that the programs read.
 std::optional<formats::BadRunValue> first_value_that_does_not_fit(const Dataset& dataset);
 
+/// A number as the dataset holds it, with the item that it becomes.
+struct TypedNumber {
+    formats::BadRunValue item;
+    std::string text;
+    bool is_whole = false;  ///< of a field that takes whole numbers alone
+};
+
+/// The first number of a dataset file that its field would have refused, as one from elsewhere may hold:
+/// a letter in a real, or a point in a whole number.
+std::optional<TypedNumber> first_text_that_is_no_number(const Dataset& dataset);
+
 /// `dataset_file`, such as a.SCR, gives the reports their prefix. `run_date` heads their pages.
 /// Throws platform::FileError, as for a failed write, when a value is too wide for its columns.
 std::string input_file_text(const Dataset& dataset, std::string_view dataset_file, std::string_view run_date);

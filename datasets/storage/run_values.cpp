@@ -4,10 +4,12 @@
 #include <iomanip>
 #include <sstream>
 
+#include "datasets/model/catalogue.h"
 #include "datasets/storage/input_file.h"
 #include "formats/bad_input.h"
 #include "formats/run_input_rules.h"
 #include "formats/wind_rules.h"
+#include "platform/ascii.h"
 
 // Each switch over RunItem names every item, so that a new one stops the build wherever it lacks a field and
 // a screen, with or without -Werror.
@@ -69,6 +71,8 @@ Place place_of(const formats::BadRunValue& bad, std::string_view nuclide) {
         case RunItem::FRAC_HOME: return food("home produced");
         case RunItem::FRAC_AREA: return food("from assessment area");
         case RunItem::FRAC_IMPORTED: return food("imported");
+        case RunItem::FOOD_FRACTIONS:
+            return {FARMS, std::string(FOODS.at(bad.index)) + " fractions together"};
         case RunItem::BEEF_DENSITY: return {FARMS, "Beef cattle density"};
         case RunItem::MILK_DENSITY: return {FARMS, "Milk cattle density"};
         case RunItem::VEG_FRACTION: return {FARMS, "Land fraction cultivated for vegetable crops"};
@@ -115,6 +119,7 @@ std::string fault_of(const formats::BadRunValue& bad) {
         case RunItem::FRAC_HOME:
         case RunItem::FRAC_AREA:
         case RunItem::FRAC_IMPORTED:
+        case RunItem::FOOD_FRACTIONS:
         case RunItem::BEEF_DENSITY:
         case RunItem::MILK_DENSITY:
         case RunItem::VEG_FRACTION:
@@ -187,9 +192,18 @@ std::optional<BadField> first_bad_field(const Dataset& dataset, std::string_view
     if (const std::optional<int> gap = first_gap_in_distances(dataset.run.distances)) {
         return distance_gap(dataset.run.distances, *gap);
     }
+    const auto nuclide_name = [&](const formats::BadRunValue& bad) {
+        return bad.nuclide < count_of(dataset.nuclides) ? dataset.nuclides[bad.nuclide].nucname.trimmed()
+                                                        : "";
+    };
+    if (const std::optional<TypedNumber> typed = first_text_that_is_no_number(dataset)) {
+        Place place = place_of(typed->item, nuclide_name(typed->item));
+        return BadField{place.screen, std::move(place.field),
+                        "is \"" + platform::printable(typed->text) + "\", but must be a " +
+                            (typed->is_whole ? "whole number." : "number.")};
+    }
     if (const std::optional<formats::BadRunValue> bad = first_value_that_does_not_fit(dataset)) {
-        const bool has_nuclide = bad->nuclide < count_of(dataset.nuclides);
-        return field_of(*bad, has_nuclide ? dataset.nuclides[bad->nuclide].nucname.trimmed() : "");
+        return field_of(*bad, nuclide_name(*bad));
     }
     const std::string input_text = input_file_text(dataset, dataset_file, run_date);
     const formats::RunInput travex = formats::read_run_input(formats::ReadFor::TRAVEX, input_text);
@@ -199,6 +213,12 @@ std::optional<BadField> first_bad_field(const Dataset& dataset, std::string_view
         if (bad) {
             const bool has_nuclide = bad->nuclide < std::ssize(input->nuclides);
             return field_of(*bad, has_nuclide ? input->nuclides[bad->nuclide].NUC_NAME.trimmed() : "");
+        }
+    }
+    // What came with a nuclide from the catalogue, where a dataset file from elsewhere may hold anything.
+    for (const nuclide_record& nuclide : dataset.nuclides) {
+        if (const std::optional<CatalogueFault> fault = first_catalogue_fault(nuclide)) {
+            return BadField{NUCLIDES, nuclide.nucname.trimmed(), fault->fault};
         }
     }
     return std::nullopt;

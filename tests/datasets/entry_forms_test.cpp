@@ -137,6 +137,36 @@ TEST_F(EntryForm, TroubleWithTheStatesIsShown) {
     facility();
 }
 
+TEST_F(EntryForm, AStateWhoseFiguresTheScreenWouldRefuseIsNotTaken) {
+    dataset.agriculture.beef_density = "7.";
+    field = 5;
+    const struct {
+        const char* line;
+        std::vector<std::string> box;
+    } cases[] = {
+        {"Ohio           OH 1.5 2.x 0.1",
+         {"Error #5 encountered while", "AGRIDATA.DEF, line 2:", "the milk cattle density",
+          "is \"2.x\", but must be a number."}},
+        {"Ohio           OH 1.5 2 5.0",
+         {"AGRIDATA.DEF, line 2:", "the land fraction for vegetables", "is 5, but must not be above 1."}},
+        {"Ohio           OH -1.5 2 .1",
+         {"AGRIDATA.DEF, line 2:", "the beef cattle density", "is -1.5, but must not be negative."}},
+    };
+    for (const auto& c : cases) {
+        const std::string states = "Alaska         AK 1 2 .3\r\n" + std::string(c.line) + "\r\n";
+        std::vector<test_support::ScreenMatcher> box;
+        for (const std::string& line : c.box) {
+            box.push_back(Shows(line));
+        }
+        console.press([this, states] { scratch.write("AGRIDATA.DEF", states); }, SPACE, END, ENTER,
+                      sees(testing::AllOfArray(box)), ENTER);
+    }
+    console.press(ESC);
+    facility();
+    EXPECT_EQ(dataset.facility.state, NO_STATE);
+    EXPECT_EQ(dataset.agriculture, (AgriculturalData{.beef_density = "7."}));
+}
+
 // ---- RUN INFORMATION
 
 TEST_F(EntryForm, TheRunTypeDecidesTheLayout) {
@@ -466,6 +496,17 @@ TEST_F(EntryForm, EnteredFractionsMustSumToOneWhicheverKeyLeaves) {
     EXPECT_EQ(agriculture(), F2);
     EXPECT_EQ(dataset.agriculture.entered_fractions,
               (FoodFractions{{{"1.", "0.", "0."}, {"0.", ".31", ".69"}, {".4", ".3", ".3"}}}));
+}
+
+TEST_F(EntryForm, AnEnteredFractionIsAtMostOne) {
+    dataset.agriculture.food_source = FoodSource::entered;
+    dataset.agriculture.entered_fractions = {{{"1.", "0.", "0."}, {"1.", "0.", "0."}, {"1.", "0.", "0."}}};
+    field = 2;
+    const auto refusal = sees(Shows("The fraction entered is not valid."));
+    console.press("1.5\r", refusal, ENTER, "-.5\r", refusal, ENTER, ".5  ", DOWN, ".5", F2);
+    EXPECT_EQ(agriculture(), F2);
+    EXPECT_EQ(dataset.agriculture.entered_fractions,
+              (FoodFractions{{{".5", ".5", "0."}, {"1.", "0.", "0."}, {"1.", "0.", "0."}}}));
 }
 
 TEST_F(EntryForm, AgricultureLinks) {

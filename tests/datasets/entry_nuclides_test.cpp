@@ -161,6 +161,47 @@ TEST_F(NuclideScreen, TroubleWithTheCatalogueAddsNothing) {
     EXPECT_TRUE(dataset.nuclides.empty());
 }
 
+TEST_F(NuclideScreen, AFigureOfTheCatalogueThatARunWouldRefuseAddsNothing) {
+    // I-131's line: class D at 1 um, code 65, so one inhalation set.
+    const struct {
+        std::string from, to;
+        std::vector<std::string> box;
+    } cases[] = {
+        {" 5.0E-02 .95",
+         " 5.0E-02 5.",
+         {"Error #16", "POINTER.DAT, line 86:", "has a GI_ING of 5, but it must be 0 to 1."}},
+        {" 5.0E-02 .95",
+         " 1.5 .95",
+         {"Error #15", "POINTER.DAT, line 86:", "has a GI_INH of 1.5, but it must be 0 to 1."}},
+        {" 9 1 1 ",
+         " 9 2 1 ",
+         {"Error #12", "POINTER.DAT, line 86:", "has 2 inhalation sets, but at most 1."}},
+        {" 9 1 1 ",
+         " 0 1 1 ",
+         {"Error #11", "POINTER.DAT, line 86:", "has no records in an inhalation set."}},
+        {"I-131    D",
+         "I-131    W",
+         {"Error #4", "POINTER.DAT, line 86:", "has the class Week, which code 65"}},
+    };
+    for (const auto& c : cases) {
+        std::string damaged = samples::catalogue_text();
+        const std::size_t line = damaged.find("I-131 ");
+        const std::size_t at = damaged.find(c.from, line);
+        ASSERT_LT(at, damaged.find('\n', line)) << c.from;
+        damaged.replace(at, c.from.size(), c.to);
+
+        std::vector<test_support::ScreenMatcher> box;
+        for (const std::string& text : c.box) {
+            box.push_back(Shows(text));
+        }
+        console.press([this, damaged] { scratch.write("POINTER.DAT", damaged); }, SPACE, "i", ENTER,
+                      sees(testing::AllOfArray(box)), ENTER);
+    }
+    console.press(ESC);
+    run_list();
+    EXPECT_TRUE(dataset.nuclides.empty());
+}
+
 // ---- RELEASE DATA and SIZE & CLASS DATA
 
 TEST_F(NuclideScreen, WithoutNuclidesThereIsNothingToEnter) {

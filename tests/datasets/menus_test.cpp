@@ -371,6 +371,33 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
              d.run.distances = {"250", "500", "x1000"};
          },
          "RUN INFORMATION", "Distance 3", "is \"x1000\", but must be 1 to 80000."},
+        // From a dataset file, or copied from AGRIDATA.DEF or POINTER.DAT, all that the screens refuse.
+        {[](Dataset& d) { d.agriculture.vegetable_land = "5.0"; }, "AGRICULTURAL DATA",
+         "Land fraction cultivated for vegetable crops", "is 5, but must not be above 1."},
+        {[](Dataset& d) {
+             d.agriculture.food_source = FoodSource::entered;
+             d.agriculture.entered_fractions = {{{".5", ".3", ".0"}, {"1.", "", ""}, {"", "", "1."}}};
+         },
+         "AGRICULTURAL DATA", "Vegetable fractions together", "is 0.8, but must add up to 1."},
+        {[](Dataset& d) {
+             d.agriculture.food_source = FoodSource::entered;
+             d.agriculture.entered_fractions = {{{"1.", "", ""}, {"1.", "", ""}, {"1.5", "-.5", ""}}};
+         },
+         "AGRICULTURAL DATA", "Meat fraction home produced", "is 1.5, but must not be above 1."},
+        {[](Dataset& d) { d.nuclides[0].gi_ing = 5; }, "RADIONUCLIDE LIST", "Ingestion GI fraction of H-3",
+         "is 5, but must not be above 1."},
+        {[](Dataset& d) { d.run.distances[1] = "90000"; }, "RUN INFORMATION", "Distance 2",
+         "is 90000, but must not be above 80000."},
+        {[](Dataset& d) { d.sources.height[0] = "1.2.3"; }, "SOURCE DATA", "Height of source 1",
+         "is \"1.2.3\", but must be a number."},
+        {[](Dataset& d) { d.agriculture.beef_density = "1.x2"; }, "AGRICULTURAL DATA", "Beef cattle density",
+         "is \"1.x2\", but must be a number."},
+        {[](Dataset& d) { d.nuclides[0].num_inh_factors = 9; }, "RADIONUCLIDE LIST", "H-3",
+         "has 9 inhalation sets, but at most 1."},
+        {[](Dataset& d) { d.nuclides[0].clearance_class = ClearanceClass::year; }, "RADIONUCLIDE LIST", "H-3",
+         "has the class Year, which code 8 does not offer."},
+        {[](Dataset& d) { d.weather.lid_height = "10.5"; }, "METEOROLOGICAL DATA", "Height of lid",
+         "is \"10.5\", but must be a whole number."},
     };
     for (const auto& c : cases) {
         Dataset dataset = runnable_dataset();
@@ -381,9 +408,6 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
                       SPACE);
         EXPECT_THAT(screen(), Shows("Returning to"));
     }
-    Dataset from_elsewhere = runnable_dataset();
-    from_elsewhere.sources.height[0] = "1.2.3";
-    expect_no_run(from_elsewhere, sees(Shows("dataset file.")), SPACE);
 }
 
 /// DEFAULT.DAT serves every dataset, so the box says which of its groups or records to correct; then the
@@ -476,12 +500,13 @@ TEST_F(Execute, EveryOtherFieldHasRoomForTheWidestTextThatItTakes) {
         }
         widest.sources.fixed_rise.fill("123456789");
         widest.agriculture.food_source = FoodSource::entered;
+        // Fractions, each column adding up to 1.
         widest.agriculture.entered_fractions = {
-            {{"0.125", "0.125", "0.125"}, {"0.375", "0.375", "0.375"}, {"0.500", "0.500", "0.500"}}};
-        for (auto* text : {&widest.agriculture.beef_density, &widest.agriculture.milk_density,
-                           &widest.agriculture.vegetable_land}) {
+            {{"0.125", "0.375", "0.500"}, {"0.375", "0.125", "0.500"}, {"0.500", "0.375", "0.125"}}};
+        for (auto* text : {&widest.agriculture.beef_density, &widest.agriculture.milk_density}) {
             *text = "123456789";
         }
+        widest.agriculture.vegetable_land = "0.1234567";
         store("a", widest);
         run("EXECUTE", ENTER, ENTER);
         EXPECT_EQ(run_control(), "1 3");

@@ -39,7 +39,7 @@ std::string catalogue_text() {
         const Entry entry = NAMED.contains(n) ? NAMED.at(n) : Entry{"Z-" + std::to_string(n)};
         std::ostringstream line;
         line << left_justified(entry.name, 9) << entry.class_letter << ' ' << n % 90 + 1 << ' ' << n + 100
-             << ' ' << entry.bit_flag << ' ' << n + 1000 << " 1 " << n + 2000 << " 9 3 "
+             << ' ' << entry.bit_flag << ' ' << n + 1000 << " 1 " << n + 2000 << " 9 1 "
              << (entry.bit_flag != 8) << " 5.0E-02 .95";
         text += left_justified(line.str(), 72) + '\n';
     }
@@ -171,15 +171,15 @@ std::string typed_input_file() {
         "U-234              D       3.0 2.000e-01 9.500e-01   5.48e-5\n"
         "     1.e-3        0.\n"
         " 5.000e-06    0.0018 0.000e+00 \n"
-        "     01234     02234        03         1        09\n"
+        "     01234     02234        01         1        09\n"
         "CS-137             D       1.0 5.000e-02 9.500e-01   5.48e-5\n"
         "        2.        3.\n"
         " 5.000e-06    0.0018 0.000e+00 \n"
-        "     01059     02059        03         1        09\n"
+        "     01059     02059        01         1        09\n"
         "BA-137M                    0.0 5.000e-02 9.500e-01   5.48e-5\n"
         "        0.        0.\n"
         " 5.000e-06    0.0018 0.000e+00 \n"
-        "     01016     02016        03         1        09\n"
+        "     01016     02016        01         1        09\n"
         "        .7        .3        .0\n"
         "      .399      .601        .0\n"
         "      .442      .558        .0\n"

@@ -27,7 +27,7 @@ std::string every_record() {
     const auto put = [&](const Record& record, std::initializer_list<Value> values) {
         file += record_line(record, values) + "\r\n";
     };
-    put(DATES_REC, {filled('d', 30), filled('r', 25)});
+    put(DATES_REC, {filled('d', 25), filled('r', 25)});
     put(NAMES_REC, {"Sixteen letters!", "abcd_fg-."});
     put(WIND_FILE_REC, {filled('w', 40)});
     put(POP_FILE_REC, {filled('p', 40)});
@@ -150,6 +150,10 @@ TEST(RunInputRecords, AValueIsRefusedWhereItWouldLeaveItsColumns) {
         std::vector<Value> values;
     } too_wide[] = {
         {NAMES_REC, {"Thirty-one characters, one too many", "a."}},
+        // Into columns that neither program reads.
+        {NAMES_REC, {"Seventeen letters", "a."}},
+        {DATES_REC, {"Twenty-six characters long", "r"}},
+        {CITY_STATE_ZIP_REC, {"c", "NCX", "z"}},
         {WEATHER_REC, {"1", "-1.2345e+05", "1."}},
         {RUN_SWITCHES_REC, {1, 1, 2, 0, 1, 100}},
         {FACTOR_POINTER_REC, {1, 1, 1, 10, 1}},

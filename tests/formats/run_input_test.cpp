@@ -122,7 +122,7 @@ TEST_F(RunInputFile, AControlCharacterInATextIsRefusedWhereItStands) {
     EXPECT_EQ(read_run_input(ReadFor::TALMEK).texts.FACILITY,
               "Example Espa\xa4"
               "a");
-    root.write("INPUT.DAT", std::string(text).replace(text.find("Riverton"), 8, "Z\x81rich\x9b"));
+    root.write("INPUT.DAT", std::string(text).replace(text.find("Riverton"), 8, "Z\x81rich\x9b "));
     EXPECT_EQ(read_run_input(ReadFor::TRAVEX).texts.CITY.trimmed(), "Z\x81rich\x9b");
 }
 

@@ -324,6 +324,24 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
          "TRAVEX.TMP, record 2, columns 27-39: INGESTION_INTAKE is -164675"},
         {"TRAVEX.TMP", put(2, 27, "-"), Program::TALMEK,
          "TRAVEX.TMP, record 2, columns 27-39: RADON_CONC is -", "radon"},
+        // INPUT.DAT edited by hand, as a typed value would never be: the vegetables of .5, .3 and .0 gave
+        // 4.26E-02 for 4.33E-02, and H-3's gut uptake 1.00E+30 in the general report.
+        {"INPUT.DAT", put(41, 1, "        .5        .3"), Program::TRAVEX,
+         "FRAC_HOME + FRAC_AREA + FRAC_IMPORTED of vegetables is 0.8, but must add up to 1"},
+        {"INPUT.DAT", put(21, 31, " 1.000e+30"), Program::TRAVEX,
+         "GI_INH of H-3 is 1e+30, but must not be above 1"},
+        {"INPUT.DAT", put(45, 21, "       5.0"), Program::TRAVEX,
+         "VEG_FRACTION is 5, but must not be above 1"},
+        {"INPUT.DAT", put(13, 11, "     90000"), Program::TRAVEX,
+         "DIST(2) is 90000, but must not be above 80000"},
+        // H-3's sets would be read as 00, and its inhalation dose would be 0; TRAVEX passes over the whole
+        // record, but refuses it all the same.
+        {"INPUT.DAT", put(24, 21, "     1e400"), Program::TRAVEX,
+         "INPUT.DAT, record 24, columns 21-28: NR_INH_FCTRS"},
+        {"INPUT.DAT", put(24, 21, "     1e400"), Program::TALMEK,
+         "INPUT.DAT, record 24, columns 21-28: NR_INH_FCTRS"},
+        {"INPUT.DAT", put(12, 57, "1"), Program::TRAVEX, "INPUT.DAT, record 12, columns 51-58: NDIST"},
+        {"INPUT.DAT", put(23, 31, "x"), Program::TRAVEX, "INPUT.DAT, record 23, column 31: VG"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file + ": " + row.message);
@@ -406,6 +424,83 @@ TEST(DamagedFiles, ThatExecuteFindsAreRefusedThereAndTheUserStaysInTheSuite) {
         EXPECT_EQ(user.quit(), 0);
         EXPECT_FALSE(root.has("INPUT.DAT"));
         EXPECT_THAT(root.names("OUTPUT"), testing::IsEmpty());
+    }
+}
+
+/// What KESTA copies from its own files into a dataset: where it reads a figure that its screens would
+/// refuse, its box names the file and the line, and the dataset keeps what it had.
+TEST(DamagedFiles, GiveKestaNothingToCopyThatItsScreensWouldRefuse) {
+    using platform::key::ENTER;
+    const struct {
+        std::string file;
+        Damage damage;
+        std::string_view screen;
+        std::string_view choice;  ///< from the list of the field
+        std::vector<std::string> box;
+    } rows[] = {
+        // Nebraska's land fraction for vegetables of 5.0 gave 1.88E+02 for 1.87E+02 in a population run.
+        {"AGRIDATA.DEF",
+         put(28, 40, "5.0     "),
+         "Facility Information",
+         "Nebraska",
+         {"AGRIDATA.DEF, line 28:", "the land fraction for vegetables", "is 5, but must not be above 1."}},
+        // Copied, it was taken for a damaged dataset file at Execute.
+        {"AGRIDATA.DEF",
+         put(28, 23, "x"),
+         "Facility Information",
+         "Nebraska",
+         {"AGRIDATA.DEF, line 28:", "the beef cattle density", "is \"3.0xE-01\", but must be a number."}},
+        // SR-90's line, which offers class Y at 1 um: one inhalation set. A class that the line does not
+        // offer was caught only by TALMEK, which found no factors for it.
+        {"POINTER.DAT",
+         put(208, 64, "5.000E+00"),
+         "Radionuclide List",
+         "SR-90",
+         {"Error #16", "POINTER.DAT, line 208:", "has a GI_ING of 5, but it must be 0 to 1."}},
+        {"POINTER.DAT",
+         put(208, 48, "9"),
+         "Radionuclide List",
+         "SR-90",
+         {"Error #12", "POINTER.DAT, line 208:", "has 9 inhalation sets, but at most 1."}},
+        {"POINTER.DAT",
+         put(208, 44, "0"),
+         "Radionuclide List",
+         "SR-90",
+         {"Error #11", "POINTER.DAT, line 208:", "has no records in an inhalation set."}},
+        {"POINTER.DAT",
+         put(208, 10, "D"),
+         "Radionuclide List",
+         "SR-90",
+         {"Error #4", "POINTER.DAT, line 208:", "has the class Day, which code 68 does not offer."}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file + ": " + row.box.back());
+        InstalledRoot root;
+        std::string bytes = root.read(row.file);
+        row.damage(bytes);
+        root.write(row.file, bytes);
+        const datasets::Dataset before = datasets::load_dataset("DATASETS/stack.SCR");
+        User user;
+        user.modify("Example stack");
+        if (row.screen != "Facility Information") {
+            user.go_to_screen(row.screen);
+        } else {
+            // From the facility's name to the state.
+            user.on("the dose to the most exposed person", ENTER, ENTER, ENTER, ENTER);
+        }
+        user.choose_from_list(row.choice);
+        for (const std::string& line : row.box) {
+            user.see(line);
+        }
+        user.terminal.press(ENTER);
+        ASSERT_TRUE(user.terminal.no_longer_shows(row.box.front()));
+        user.save();
+        user.leave_datasets();
+        const datasets::Dataset after = datasets::load_dataset("DATASETS/stack.SCR");
+        EXPECT_EQ(after.facility, before.facility);
+        EXPECT_EQ(after.agriculture, before.agriculture);
+        EXPECT_EQ(after.nuclides, before.nuclides);
+        EXPECT_EQ(user.quit(), 0);
     }
 }
 

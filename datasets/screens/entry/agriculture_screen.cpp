@@ -6,6 +6,7 @@
 #include "datasets/screens/entry/form.h"
 #include "datasets/screens/entry/frame.h"
 #include "datasets/screens/entry/screens.h"
+#include "formats/run_input_rules.h"
 
 namespace datasets {
 namespace {
@@ -30,7 +31,7 @@ constexpr int fraction_field(int food, int origin) {
 }
 
 bool check_fraction(double fraction) {
-    const bool is_valid = fraction >= 0 && fraction <= 1;
+    const bool is_valid = formats::is_fraction(fraction);
     if (!is_valid) {
         show_invalid_fraction();
     }
@@ -76,7 +77,8 @@ void show_agri_defaults(Form& form, AgriculturalData& agriculture, FoodFractions
     FoodFractions& shown = is_entered ? agriculture.entered_fractions : defaults;
     for (int origin = 0; origin < FOOD_ORIGINS; ++origin) {
         for (int food = 0; food < FOODS; ++food) {
-            form.fields.push_back(real_field(shown[food][origin], ORIGIN_ROWS[origin], FOOD_COLUMNS[food]));
+            form.fields.push_back(
+                real_field(shown[food][origin], ORIGIN_ROWS[origin], FOOD_COLUMNS[food], {}, check_fraction));
         }
     }
 }

@@ -21,7 +21,7 @@ constexpr toolkit::ListBox STATE_BOX{.top = 5, .left = 56, .visible = 9};
 constexpr toolkit::ListBox NUCLIDE_BOX{.top = 6, .left = 33, .visible = 10};
 
 /// The numbers that `show_state_read_error` shows.
-enum StateError { STATES_UNREADABLE = 2, NO_MEMORY_FOR_STATES = 3, NO_STATES = 4 };
+enum StateError { STATES_UNREADABLE = 2, NO_MEMORY_FOR_STATES = 3, NO_STATES = 4, BAD_STATE_FIGURE = 5 };
 
 /// The padded stems of the current directory's files with that extension.
 std::vector<std::string> getfiles(std::string_view extension) {
@@ -93,7 +93,13 @@ void choose_state(Dataset& dataset) {
         names.push_back(state.name.padded());
     }
     const std::optional<int> chosen = toolkit::listbox(names, STATE_BOX);
-    if (chosen && !read_state_defaults(states[*chosen], dataset)) {
+    if (!chosen) {
+        return;
+    }
+    // Refused whole, before any of it is taken: a dataset is never given a figure that its screen refuses.
+    if (const std::optional<StateFault> fault = first_bad_state_figure(states[*chosen])) {
+        show_bad_state_figure(BAD_STATE_FIGURE, states[*chosen].line, *fault);
+    } else if (!read_state_defaults(states[*chosen], dataset)) {
         toolkit::file_read_error_box(STATES_FILE);
     }
 }

@@ -98,7 +98,7 @@ int add_from_catalogue(Dataset& dataset, int cursor) {
         toolkit::guard_memory("'newnuc' in 'add_nuclide_to_list'",
                               [&] { add_nuclide_or_chain(dataset, *chosen); });
     } catch (const CatalogueError& error) {
-        show_nuclide_read_error(error.code());
+        show_nuclide_read_error(error.code(), error.line(), error.name(), error.fault());
     }
     return count_of(nuclides) > count_before ? count_of(nuclides) - 1 : cursor;
 }

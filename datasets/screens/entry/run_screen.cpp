@@ -6,6 +6,7 @@
 #include "datasets/screens/entry/form.h"
 #include "datasets/screens/entry/frame.h"
 #include "datasets/screens/entry/screens.h"
+#include "formats/run_input_rules.h"
 
 namespace datasets {
 namespace {
@@ -20,8 +21,8 @@ enum Field {
     POPULATION_FILE,
 };
 
-constexpr int NEAREST_DISTANCE = 1;       // m
-constexpr int FARTHEST_DISTANCE = 80000;  // m
+constexpr int NEAREST_DISTANCE = 1;  // m
+using formats::FARTHEST_DISTANCE;    // m
 
 constexpr int ANSWER_COLUMN = 49;
 constexpr int DISTANCES_PER_ROW = MAX_DISTANCES / 2;
