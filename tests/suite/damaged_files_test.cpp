@@ -342,6 +342,20 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
          "INPUT.DAT, record 24, columns 21-28: NR_INH_FCTRS"},
         {"INPUT.DAT", put(12, 57, "1"), Program::TRAVEX, "INPUT.DAT, record 12, columns 51-58: NDIST"},
         {"INPUT.DAT", put(23, 31, "x"), Program::TRAVEX, "INPUT.DAT, record 23, column 31: VG"},
+        // A population file whose values no longer stand in their fields, where blanks are passed over: a
+        // byte added moved the values after it, and the 3 people after ".        0" became 0.3 (1.76E-02
+        // for 1.75E-02); a digit among the blanks of a 0 read as 40 (collective 1.18E-01 for 1.17E-01); a
+        // line end added among the people pushed the last record out of the table (1.60E-02).
+        {"POPFILES/MADEUP.POP", insert(11, 6, "."), Program::TRAVEX,
+         "MADEUP.POP, record 11, columns 1-10: POP_GRID(3,17) is \"     .   0\", but must be one number",
+         "town"},
+        {"POPFILES/MADEUP.POP", put(4, 5, "4"), Program::TRAVEX,
+         "MADEUP.POP, record 4, columns 1-10: POP_GRID(1,1) is \"    4   0.\"", "town"},
+        {"POPFILES/MADEUP.POP", insert(15, 11, "\r\n"), Program::TRAVEX,
+         "MADEUP.POP, record 44: the file goes on after the people", "town"},
+        // An eleventh ring that the count in the title leaves out.
+        {"POPFILES/MADEUP.POP", insert(3, 21, "     100.0"), Program::TRAVEX,
+         "MADEUP.POP, record 3, columns 21-30: nothing may follow the last value", "town"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file + ": " + row.message);
@@ -365,6 +379,10 @@ TEST(DamagedFiles, WhatACopyOrAnEditorAddsAtTheEndStillRuns) {
         {"VALDRIX2.DAT", copy_as_text, Program::TALMEK, ""},
         {"REFA.DAT", copy_as_text, Program::TRAVEX, ""},
         {"REFA.DAT", empty_line, Program::TRAVEX, ""},
+        {"POPFILES/MADEUP.POP", copy_as_text, Program::TRAVEX, "", "town"},
+        {"POPFILES/MADEUP.POP", empty_line, Program::TALMEK, "", "town"},
+        // Values that stand at the left of their fields, apart from the ones before them.
+        {"POPFILES/MADEUP.POP", put(4, 12, "3.        "), Program::TALMEK, "", "town"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);
