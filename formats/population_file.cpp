@@ -49,11 +49,7 @@ void require_values_in_their_fields(const records::Reader& file, int first, std:
                            "be one number, with a blank before it");
         }
     }
-    const std::size_t end = count * VALUE_WIDTH;
-    if (line.size() > end && line.find_first_not_of(' ', end) != std::string_view::npos) {
-        throw BadInput(file.place().columns(end, line.size() - end).text(),
-                       "nothing may follow the last value that the record gives");
-    }
+    file.require_nothing_after(count * VALUE_WIDTH);
 }
 
 /// Reads `values` as 8F10.0, a record at a time, so that each record can be checked as it is read.

@@ -353,6 +353,14 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
          "MADEUP.POP, record 4, columns 1-10: POP_GRID(1,1) is \"    4   0.\"", "town"},
         {"POPFILES/MADEUP.POP", insert(15, 11, "\r\n"), Program::TRAVEX,
          "MADEUP.POP, record 44: the file goes on after the people", "town"},
+        // A digit added before the arithmetic mean speeds of class A moved each of them: 1.813 became 11.81,
+        // and the TOTAL 4.42E-02 for 4.33E-02. The last one then stands in column 81, which is not read.
+        {"WNDFILES/GREENSBO.WND", insert(11, 1, "1"), Program::TRAVEX,
+         "GREENSBO.WND, record 11, column 81: nothing may follow the last value"},
+        {"WNDFILES/GREENSBO.WND", insert(3, 1, "0"), Program::TRAVEX,
+         "GREENSBO.WND, record 3, column 97: nothing may follow the last value"},
+        {"WNDFILES/GREENSBO.WND", insert(20, 1, "  0.0001"), Program::TRAVEX,
+         "GREENSBO.WND, record 20, columns 71-78: nothing may follow the last value"},
         // An eleventh ring that the count in the title leaves out.
         {"POPFILES/MADEUP.POP", insert(3, 21, "     100.0"), Program::TRAVEX,
          "MADEUP.POP, record 3, columns 21-30: nothing may follow the last value", "town"},
