@@ -353,6 +353,11 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
          "MADEUP.POP, record 4, columns 1-10: POP_GRID(1,1) is \"    4   0.\"", "town"},
         {"POPFILES/MADEUP.POP", insert(15, 11, "\r\n"), Program::TRAVEX,
          "MADEUP.POP, record 44: the file goes on after the people", "town"},
+        // A digit typed among the blanks of a number of INPUT.DAT, which the reader passes over: the stack's
+        // diameter "  2    1.5" was read as 21.5, and the TOTAL was 1.40E-02.
+        {"INPUT.DAT", put(18, 13, "2"), Program::TRAVEX,
+         "INPUT.DAT, record 18, columns 11-20: DIAMETER is \"  2    1.5\", but must be one number"},
+        {"INPUT.DAT", put(23, 6, "3"), Program::TRAVEX, "INPUT.DAT, record 23, columns 1-10"},
         // A digit added before the arithmetic mean speeds of class A moved each of them: 1.813 became 11.81,
         // and the TOTAL 4.42E-02 for 4.33E-02. The last one then stands in column 81, which is not read.
         {"WNDFILES/GREENSBO.WND", insert(11, 1, "1"), Program::TRAVEX,
