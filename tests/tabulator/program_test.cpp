@@ -223,6 +223,12 @@ TEST(Talmek, StopsOnATravexFileOfMoreLocationsThanTheRunHas) {
     site.expect_refusal("the file goes on after the last location of INPUT.DAT; run TRAVEX again");
 }
 
+TEST(Talmek, TakesATravexFileThatAnEditorEndedWithEmptyLines) {
+    const Site site;
+    site.root.write("TRAVEX.TMP", site.root.read("TRAVEX.TMP") + "\r\n   \r\n\x1a");
+    EXPECT_EQ(site.run(), 0) << site.root.read("said");
+}
+
 TEST(Talmek, StopsWhenItsFilesAreOfDifferentNuclides) {
     const struct {
         std::string file;
