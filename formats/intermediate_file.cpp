@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "formats/bad_input.h"
+#include "platform/ascii.h"
 
 namespace formats {
 
@@ -17,11 +18,23 @@ constexpr std::size_t VALUE_WIDTH = 13;
 
 /// TRAVEX writes each value as " 0.ddddddE+dd", in all 13 columns. A byte added or lost moves the values
 /// after it out of their fields, where the reader passes over blanks and the value of each but the first
-/// stays as it was: only the one that was damaged changes. So a field that is not one blank and then a
-/// number without blanks is refused.
+/// stays as it was, so that only the damaged one changes; a byte changed can give another number that
+/// the reader takes, "06277929E-11" for "0.277929E-11". So a field of any other shape is refused.
 bool is_as_written(std::string_view field) {
-    return field.size() == VALUE_WIDTH && field.front() == ' ' &&
-           field.find(' ', 1) == std::string_view::npos;
+    constexpr std::string_view SHAPE = " 0.ddddddE+dd";
+    if (field.size() != SHAPE.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < SHAPE.size(); ++i) {
+        const char c = field[i];
+        const bool fits = SHAPE[i] == 'd'   ? platform::is_digit(c)
+                          : SHAPE[i] == '+' ? c == '+' || c == '-'
+                                            : c == SHAPE[i];
+        if (!fits) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// TRAVEX writes no value below 0, nor one out of its columns, so one is from a file that another program

@@ -369,11 +369,14 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         // TRAVEX.TMP with a byte lost or changed, where TRAVEX writes each value as " 0.ddddddE+dd": the
         // first air concentration of the stack without the minus of its exponent, 0.277929E11, gave an
         // effective dose of 1.07E+15 for 4.33E-02, for the values after a lost byte are read as they were;
-        // or a ground concentration of 70 for 0.
+        // or a ground concentration of 70 for 0; or the point of the first one made a digit, which the reader
+        // takes as 6.277929E-11.
         {"TRAVEX.TMP", [](std::string& bytes) { bytes.erase(offset_of(bytes, 2, 11), 1); }, Program::TALMEK,
          "TRAVEX.TMP, record 2, columns 1-13: AIR_CONC is \" 0.277929E11 \", which TRAVEX never writes"},
         {"TRAVEX.TMP", put(2, 14, "7"), Program::TALMEK,
          "TRAVEX.TMP, record 2, columns 14-26: GROUND_CONC is \"70.000000E+00\""},
+        {"TRAVEX.TMP", put(2, 3, "6"), Program::TALMEK,
+         "TRAVEX.TMP, record 2, columns 1-13: AIR_CONC is \" 06277929E-11\""},
         // An eleventh ring that the count in the title leaves out.
         {"POPFILES/MADEUP.POP", insert(3, 21, "     100.0"), Program::TRAVEX,
          "MADEUP.POP, record 3, columns 21-30: nothing may follow the last value", "town"},
