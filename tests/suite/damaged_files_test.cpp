@@ -312,8 +312,9 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         // A fraction of the depletion table above 1, and a record that is there twice, which moves the
         // values of every record after it: with both, a TOTAL of 4.24E-02.
         {"REFA.DAT", put(1, 1, "    1.5000"), Program::TRAVEX,
-         "REFA.DAT: value 1 is 1.5, but must be 0 to 1"},
-        {"REFA.DAT", put(1, 1, "    1.E30 "), Program::TRAVEX, "REFA.DAT: value 1 is 1e+30"},
+         "REFA.DAT, record 1, columns 1-10: value 1 is 1.5, but must be 0 to 1"},
+        {"REFA.DAT", put(1, 1, "    1.E30 "), Program::TRAVEX,
+         "REFA.DAT, record 1, columns 1-10: value 1 is 1e+30"},
         {"REFA.DAT", insert(3, 1, "9.8500E-019.8895E-019.9192E-019.9416E-019.9582E-019.9829E-01\r\n"),
          Program::TRAVEX, "REFA.DAT, record 795: the file goes on after the 4760 values of the table"},
         // TRAVEX writes no value below 0, but TALMEK took one.
