@@ -1,5 +1,8 @@
 #include "formats/population_file.h"
 
+#include <algorithm>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "formats/bad_input.h"
@@ -20,6 +23,55 @@ records::Place value_place(std::string_view name, int first_record, int index) {
     const records::Place record{.file = std::string(name),
                                 .record = first_record + index / VALUES_PER_RECORD};
     return record.columns(static_cast<std::size_t>(index % VALUES_PER_RECORD) * VALUE_WIDTH, VALUE_WIDTH);
+}
+
+/// Names value `index` (from 0) of a sequence, as the model does.
+using ValueName = std::function<std::string(int index)>;
+
+/// The reader ignores blanks wherever they stand, so a value is read otherwise than it looks where a byte
+/// was added, lost or changed: a byte added moves every value after it across the edge of its field, and
+/// ".        3" is read as 0.3; a digit in the blanks, "    4 126.", is read as 4126. So a value holds no
+/// blank between its characters, keeps a blank between it and the one before it, and the columns after
+/// the last value that the record gives stay blank.
+void require_values_in_their_fields(const records::Reader& file, int first, std::size_t count,
+                                    const ValueName& name_of) {
+    const std::string_view line = file.record();
+    for (std::size_t k = 0; k < count && k * VALUE_WIDTH < line.size(); ++k) {
+        const std::size_t start = k * VALUE_WIDTH;
+        const std::string_view text = line.substr(start, VALUE_WIDTH);
+        const std::size_t from = text.find_first_not_of(' ');
+        const bool holds_blank =
+            from != std::string_view::npos &&
+            text.substr(from, text.find_last_not_of(' ') - from).find(' ') != std::string_view::npos;
+        if (holds_blank || (k > 0 && line[start - 1] != ' ' && line[start] != ' ')) {
+            throw BadInput(file.place().columns(start, text.size()).text(),
+                           name_of(first + static_cast<int>(k)), text,
+                           "be one number, with a blank before it");
+        }
+    }
+    file.require_nothing_after(count * VALUE_WIDTH);
+}
+
+/// Reads `values` as 8F10.0, a record at a time, so that each record can be checked as it is read.
+void read_values(records::Reader& file, std::span<float> values, const ValueName& name_of) {
+    for (std::size_t first = 0; first < values.size(); first += VALUES_PER_RECORD) {
+        const std::span<float> these =
+            values.subspan(first, std::min<std::size_t>(VALUES_PER_RECORD, values.size() - first));
+        file.read("(8F10.0)"_layout, these);
+        require_values_in_their_fields(file, static_cast<int>(first), these.size(), name_of);
+    }
+}
+
+/// A record added among the people moves those after it down, and the last one then follows the table.
+/// Empty lines may follow it, as an editor leaves them.
+void refuse_records_after_the_people(records::Reader& file) {
+    while (!file.at_end()) {
+        file.skip_record();
+        const std::string_view line = file.record();
+        if (line.find_first_not_of(' ') != std::string_view::npos) {
+            throw BadInput(file.place().text(), "the file goes on after the people: a record was added");
+        }
+    }
 }
 
 void require_increasing_rings(std::string_view name, const std::vector<float>& POP_DIST) {
@@ -57,9 +109,19 @@ Population read_records(records::Reader& file, std::string_view name, int NDIST)
     }
 
     Population population{.POP_DIST = std::vector<float>(NUM_POP_DIST)};
-    file.read("(8F10.0)"_layout, population.POP_DIST);
+    read_values(file, population.POP_DIST,
+                [](int ring) { return "POP_DIST(" + std::to_string(ring + 1) + ")"; });
     require_increasing_rings(name, population.POP_DIST);
-    file.read("(8F10.0)"_layout, population.POP_GRID);
+    std::array<float, NUM_DIRECTIONS * MAX_DISTANCES> people{};
+    read_values(file, people, [](int index) {
+        return "POP_GRID(" + std::to_string(index / MAX_DISTANCES + 1) + "," +
+               std::to_string(index % MAX_DISTANCES + 1) + ")";
+    });
+    for (int direction = 0; direction < NUM_DIRECTIONS; ++direction) {
+        std::copy_n(people.begin() + direction * MAX_DISTANCES, MAX_DISTANCES,
+                    population.POP_GRID[direction].begin());
+    }
+    refuse_records_after_the_people(file);
     require_no_negative_people(name, NUM_POP_DIST, population.POP_GRID);
     return population;
 }

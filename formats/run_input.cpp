@@ -44,6 +44,27 @@ void refuse_control_bytes(const Reader& file, const Record& record, ReadFor prog
     }
 }
 
+/// The reader passes over blanks within a number, so a hand edit such as "  3     0." is read as 30, not as
+/// it looks. KESTA writes every number in one piece, so a blank within one is refused.
+void refuse_blanks_within_numbers(const Reader& file, const Record& record, ReadFor program) {
+    const std::string_view line = file.record();
+    for (const Field& field : record.fields) {
+        const auto first = static_cast<std::size_t>(field.read_column(program) - 1);
+        const bool is_number = field.edit == Edit::integer || field.edit == Edit::real;
+        if (!is_number || field.reading(program).width == 0 || first >= line.size()) {
+            continue;
+        }
+        const std::string_view text =
+            line.substr(first, static_cast<std::size_t>(field.reading(program).width));
+        const std::size_t from = text.find_first_not_of(' ');
+        if (from != std::string_view::npos &&
+            text.substr(from, text.find_last_not_of(' ') - from).find(' ') != std::string_view::npos) {
+            throw BadInput(file.place().columns(first, text.size()).text(), field.item, text,
+                           "be one number, with no blank inside it");
+        }
+    }
+}
+
 /// Whether a program reads `column` (from 1) of the field.
 bool is_read(const Field& field, int column) {
     return std::ranges::any_of(std::array{ReadFor::TRAVEX, ReadFor::TALMEK}, [&](ReadFor program) {
@@ -133,6 +154,7 @@ void read_fields(Reader& file, const Record& record, ReadFor program, std::span<
     } else {
         file.read_items(records::Layout(reading_layout(record, program)), read);
         refuse_control_bytes(file, record, program, items);
+        refuse_blanks_within_numbers(file, record, program);
     }
     refuse_unread_text(file, record);
 }

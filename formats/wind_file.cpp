@@ -55,15 +55,31 @@ void add_speeds(std::string& text, const PerClass<PerDirection<double>>& speeds)
     }
 }
 
+/// The columns that the layout of `item` reads of each of its records.
+constexpr std::size_t width_of(WindItem item) {
+    const std::size_t fields = item == WindItem::AVGSPD   ? 1
+                               : item == WindItem::STBFRQ ? NUM_STABILITY_CLASSES
+                                                          : NUM_DIRECTIONS;
+    return fields * columns_of(item).width;
+}
+
 WindStatistics<float> read_records(records::Reader& file) {
     WindStatistics<float> wind;
     file.skip_record();
     file.read("(F10.5)"_layout, wind.AVGSPD);
+    file.require_nothing_after(width_of(WindItem::AVGSPD));
     file.read("(16F6.4)"_layout, wind.DIRFRQ);
-    file.read("(16F5.3)"_layout, wind.HARSPD, wind.ARISPD);
+    file.require_nothing_after(width_of(WindItem::DIRFRQ));
+    for (auto* speeds : {&wind.HARSPD, &wind.ARISPD}) {
+        for (PerDirection<float>& of_class : *speeds) {
+            file.read("(16F5.3)"_layout, of_class);
+            file.require_nothing_after(width_of(WindItem::HARSPD));
+        }
+    }
     for (int direction = 0; direction < NUM_DIRECTIONS; ++direction) {
         PerClass<float> frequencies{};
         file.read("(7F10.4)"_layout, frequencies);
+        file.require_nothing_after(width_of(WindItem::STBFRQ));
         for (int stability = 0; stability < NUM_STABILITY_CLASSES; ++stability) {
             wind.STBFRQ[stability][direction] = frequencies[stability];
         }

@@ -31,6 +31,17 @@ std::string_view Reader::next_record() {
     return record();
 }
 
+void Reader::require_nothing_after(std::size_t width) const {
+    const std::string_view line = record();
+    if (line.size() > width && line.find_first_not_of(' ', width) != std::string_view::npos) {
+        Place after = place_.columns(width, line.size() - width);
+        if (line.size() - width == 1) {
+            after.last_column = 0;  // one column is named as one
+        }
+        throw Failure(FailureKind::read, after, "nothing may follow the last value that the record gives");
+    }
+}
+
 void close_and_delete(const Reader& file) {
     on_unit(file.place().unit, [&] { platform::remove_file(file.place().file); });
 }

@@ -42,6 +42,10 @@ public:
     /// The text of the record that was read last, without its line end.
     std::string_view record() const { return std::string_view(text_).substr(record_start_, record_size_); }
 
+    /// Throws a Failure, naming the columns, where the record that was read last holds more than blanks
+    /// after the first `width` columns, which its layout reads: a byte added before them moves one there.
+    void require_nothing_after(std::size_t width) const;
+
 private:
     std::string_view next_record() override;
 

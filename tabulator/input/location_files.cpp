@@ -72,11 +72,15 @@ LocationValues read_location_values(const formats::RunInput& run) {
             read_locations<formats::TMP_PATHWAY_REC>(file, n, values);
         }
     }
-    if (!file.at_end()) {
-        // The file holds no count of its own, so a file of more distances or nuclides, made for another
-        // INPUT.DAT, would otherwise give this run the values of the wrong locations.
-        throw records::Failure(records::FailureKind::read, file.place(),
-                               "the file goes on after the last location of INPUT.DAT; run TRAVEX again");
+    // The file holds no count of its own, so a file of more distances or nuclides, made for another
+    // INPUT.DAT, would otherwise give this run the values of the wrong locations. Empty lines may follow,
+    // as an editor leaves them.
+    while (!file.at_end()) {
+        file.skip_record();
+        if (file.record().find_first_not_of(' ') != std::string_view::npos) {
+            throw records::Failure(records::FailureKind::read, file.place(),
+                                   "the file goes on after the last location of INPUT.DAT; run TRAVEX again");
+        }
     }
     return values;
 }

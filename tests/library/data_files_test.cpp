@@ -79,6 +79,32 @@ TEST(StarterData, AStateBringsItsFigures) {
     EXPECT_THAT(split_words(state.defaults), ElementsAre("NC", "5.40E-02", "3.14E-03", "9.81E-04"));
 }
 
+// As it stands, and with its figures in lower case or without an exponent, as a user may write them.
+TEST(StarterData, EveryStateIsTaken) {
+    const StarterRoot root;
+    const std::vector<State> states = parse_states(platform::read_text_file("AGRIDATA.DEF"));
+    ASSERT_EQ(states.size(), 51U);
+    for (const State& state : states) {
+        SCOPED_TRACE(state.name.padded());
+        const std::vector<std::string_view> words = split_words(state.defaults);
+        ASSERT_EQ(words.size(), 4U);
+        std::string lower_case = std::string(words[0]) + " ";
+        std::string plain = lower_case;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            std::string word(words[i]);
+            plain += std::to_string(std::stod(word)).substr(0, 9) + " ";
+            std::ranges::replace(word, 'E', 'e');
+            lower_case += word + " ";
+        }
+        for (const std::string& defaults : {state.defaults, lower_case, plain}) {
+            const State written{state.name, defaults, state.line};
+            EXPECT_EQ(first_bad_state_figure(written), std::nullopt) << defaults;
+            Dataset dataset;
+            EXPECT_TRUE(read_state_defaults(written, dataset)) << defaults;
+        }
+    }
+}
+
 TEST(StarterData, DepletionAgreesWithASeparateIntegration) {
     using transport::Stability;
     const StarterRoot root;

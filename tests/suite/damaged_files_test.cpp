@@ -312,8 +312,9 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         // A fraction of the depletion table above 1, and a record that is there twice, which moves the
         // values of every record after it: with both, a TOTAL of 4.24E-02.
         {"REFA.DAT", put(1, 1, "    1.5000"), Program::TRAVEX,
-         "REFA.DAT: value 1 is 1.5, but must be 0 to 1"},
-        {"REFA.DAT", put(1, 1, "    1.E30 "), Program::TRAVEX, "REFA.DAT: value 1 is 1e+30"},
+         "REFA.DAT, record 1, columns 1-10: value 1 is 1.5, but must be 0 to 1"},
+        {"REFA.DAT", put(1, 1, "    1.E30 "), Program::TRAVEX,
+         "REFA.DAT, record 1, columns 1-10: value 1 is 1e+30"},
         {"REFA.DAT", insert(3, 1, "9.8500E-019.8895E-019.9192E-019.9416E-019.9582E-019.9829E-01\r\n"),
          Program::TRAVEX, "REFA.DAT, record 795: the file goes on after the 4760 values of the table"},
         // TRAVEX writes no value below 0, but TALMEK took one.
@@ -342,6 +343,44 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
          "INPUT.DAT, record 24, columns 21-28: NR_INH_FCTRS"},
         {"INPUT.DAT", put(12, 57, "1"), Program::TRAVEX, "INPUT.DAT, record 12, columns 51-58: NDIST"},
         {"INPUT.DAT", put(23, 31, "x"), Program::TRAVEX, "INPUT.DAT, record 23, column 31: VG"},
+        // A population file whose values no longer stand in their fields, where blanks are passed over: a
+        // byte added moved the values after it, and the 3 people after ".        0" became 0.3 (1.76E-02
+        // for 1.75E-02); a digit among the blanks of a 0 read as 40 (collective 1.18E-01 for 1.17E-01); a
+        // line end added among the people pushed the last record out of the table (1.60E-02).
+        {"POPFILES/MADEUP.POP", insert(11, 6, "."), Program::TRAVEX,
+         "MADEUP.POP, record 11, columns 1-10: POP_GRID(3,17) is \"     .   0\", but must be one number",
+         "town"},
+        {"POPFILES/MADEUP.POP", put(4, 5, "4"), Program::TRAVEX,
+         "MADEUP.POP, record 4, columns 1-10: POP_GRID(1,1) is \"    4   0.\"", "town"},
+        {"POPFILES/MADEUP.POP", insert(15, 11, "\r\n"), Program::TRAVEX,
+         "MADEUP.POP, record 44: the file goes on after the people", "town"},
+        // A digit typed among the blanks of a number of INPUT.DAT, which the reader passes over: the stack's
+        // diameter "  2    1.5" was read as 21.5, and the TOTAL was 1.40E-02.
+        {"INPUT.DAT", put(18, 13, "2"), Program::TRAVEX,
+         "INPUT.DAT, record 18, columns 11-20: DIAMETER is \"  2    1.5\", but must be one number"},
+        {"INPUT.DAT", put(23, 6, "3"), Program::TRAVEX, "INPUT.DAT, record 23, columns 1-10"},
+        // A digit added before the arithmetic mean speeds of class A moved each of them: 1.813 became 11.81,
+        // and the TOTAL 4.42E-02 for 4.33E-02. The last one then stands in column 81, which is not read.
+        {"WNDFILES/GREENSBO.WND", insert(11, 1, "1"), Program::TRAVEX,
+         "GREENSBO.WND, record 11, column 81: nothing may follow the last value"},
+        {"WNDFILES/GREENSBO.WND", insert(3, 1, "0"), Program::TRAVEX,
+         "GREENSBO.WND, record 3, column 97: nothing may follow the last value"},
+        {"WNDFILES/GREENSBO.WND", insert(20, 1, "  0.0001"), Program::TRAVEX,
+         "GREENSBO.WND, record 20, columns 71-78: nothing may follow the last value"},
+        // TRAVEX.TMP with a byte lost or changed, where TRAVEX writes each value as " 0.ddddddE+dd": the
+        // first air concentration of the stack without the minus of its exponent, 0.277929E11, gave an
+        // effective dose of 1.07E+15 for 4.33E-02, for the values after a lost byte are read as they were;
+        // or a ground concentration of 70 for 0; or the point of the first one made a digit, which the reader
+        // takes as 6.277929E-11.
+        {"TRAVEX.TMP", [](std::string& bytes) { bytes.erase(offset_of(bytes, 2, 11), 1); }, Program::TALMEK,
+         "TRAVEX.TMP, record 2, columns 1-13: AIR_CONC is \" 0.277929E11 \", which TRAVEX never writes"},
+        {"TRAVEX.TMP", put(2, 14, "7"), Program::TALMEK,
+         "TRAVEX.TMP, record 2, columns 14-26: GROUND_CONC is \"70.000000E+00\""},
+        {"TRAVEX.TMP", put(2, 3, "6"), Program::TALMEK,
+         "TRAVEX.TMP, record 2, columns 1-13: AIR_CONC is \" 06277929E-11\""},
+        // An eleventh ring that the count in the title leaves out.
+        {"POPFILES/MADEUP.POP", insert(3, 21, "     100.0"), Program::TRAVEX,
+         "MADEUP.POP, record 3, columns 21-30: nothing may follow the last value", "town"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file + ": " + row.message);
@@ -365,6 +404,10 @@ TEST(DamagedFiles, WhatACopyOrAnEditorAddsAtTheEndStillRuns) {
         {"VALDRIX2.DAT", copy_as_text, Program::TALMEK, ""},
         {"REFA.DAT", copy_as_text, Program::TRAVEX, ""},
         {"REFA.DAT", empty_line, Program::TRAVEX, ""},
+        {"POPFILES/MADEUP.POP", copy_as_text, Program::TRAVEX, "", "town"},
+        {"POPFILES/MADEUP.POP", empty_line, Program::TALMEK, "", "town"},
+        // Values that stand at the left of their fields, apart from the ones before them.
+        {"POPFILES/MADEUP.POP", put(4, 12, "3.        "), Program::TALMEK, "", "town"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);

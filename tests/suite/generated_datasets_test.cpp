@@ -216,5 +216,26 @@ TEST_F(GeneratedDatasets, WhatExecuteLetsThroughRunsToTheEnd) {
     EXPECT_GE(refused, DATASETS / 10);
 }
 
+// Each nuclide of the starter catalogue, in each class that its line offers, added to the example stack
+// as KESTA adds it: Execute takes it, and the run goes to the end.
+TEST_F(GeneratedDatasets, EveryNuclideOfTheCatalogueRunsToTheEnd) {
+    const Dataset stack = load_dataset("DATASETS/stack.SCR");
+    for (int index = 0; index < CATALOGUE_SIZE; ++index) {
+        Dataset dataset = stack;
+        if (!is_listed(dataset.nuclides, index)) {
+            add_nuclide_to_list(dataset, catalogue, index);
+        }
+        nuclide_record& added = dataset.nuclides.back();
+        for (const ClearanceClass lung_class : offered_classes(added)) {
+            set_clearance_class(added, lung_class, dataset.weather.precipitation.number());
+            SCOPED_TRACE(catalogue.names()[index]);
+            const std::optional<std::string> text = executed(dataset);
+            ASSERT_TRUE(text) << "Execute refused it";
+            root.write("INPUT.DAT", *text);
+            EXPECT_EQ(run_chain(), Outcome::succeeded) << "with this INPUT.DAT:\n" << *text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace datasets

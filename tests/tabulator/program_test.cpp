@@ -223,6 +223,12 @@ TEST(Talmek, StopsOnATravexFileOfMoreLocationsThanTheRunHas) {
     site.expect_refusal("the file goes on after the last location of INPUT.DAT; run TRAVEX again");
 }
 
+TEST(Talmek, TakesATravexFileThatAnEditorEndedWithEmptyLines) {
+    const Site site;
+    site.root.write("TRAVEX.TMP", site.root.read("TRAVEX.TMP") + "\r\n   \r\n\x1a");
+    EXPECT_EQ(site.run(), 0) << site.root.read("said");
+}
+
 TEST(Talmek, StopsWhenItsFilesAreOfDifferentNuclides) {
     const struct {
         std::string file;
@@ -372,7 +378,7 @@ TEST(Talmek, AbsurdValuesShowAsAsterisksOrAsTheNumbersThatTheyGive) {
     const Site site;
     site.put(INPUT, 16, 11, "    3.0e38");
     site.put("POPFILES/SITE.POP", 3, 1, "    3.0e38");
-    site.put("TRAVEX.TMP", 3, 14, "       3.0e38");
+    site.put("TRAVEX.TMP", 3, 14, " 0.300000E+39");  // as TRAVEX writes a value
     site.assign("INPUT", "GSCFAC=3.0e38");
     const std::string synopsis = site.result("OUTPUT/a.SYN");
     EXPECT_THAT(synopsis, HasSubstr("Temperature:    *** degrees C"));

@@ -141,7 +141,7 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
          "SITE.WND, record 19: the sum of STBFRQ toward NNW is 69.9993, but must be within 0.00035 of 1"},
         {PEOPLE, 1, 68, "12", "SITE.POP, record 1, columns 68-69: NUM_POP_DIST is 12"},
         {PEOPLE, 2, 11, "      0.01", "SITE.POP, record 2, columns 11-20: POP_DIST(2) is 0.01"},
-        {"REFA.DAT", 2, 1, "       -1.", "REFA.DAT: value 7 is -1"},
+        {"REFA.DAT", 2, 1, "       -1.", "REFA.DAT, record 2, columns 1-10: value 7 is -1"},
         {"ALLRAD.DAT", 1, 81, "       -1.", "ALLRAD.DAT: FORAGE_UPTAKE of H-3 is -1"},
         // TALMEK's factor database, by the pointers of PU-101, whose three sets begin at record 12 of 92.
         {INPUT, 30, 6, "00000", "INPUT.DAT: VALDRIX1 of PU-101 is 0, but must be one of the 103 records of"},

@@ -17,6 +17,9 @@ constexpr int REFA_UNIT = 29;
 constexpr int ALLRAD_UNIT = 30;
 constexpr std::size_t ELEMENT_NAME_WIDTH = 20;
 constexpr std::size_t NUCLIDE_NAME_WIDTH = 10;
+/// 6E10.4
+constexpr std::size_t REFA_VALUES_PER_RECORD = 6;
+constexpr std::size_t REFA_VALUE_WIDTH = 10;
 /// What is looked at of a line after REFA.DAT's table.
 constexpr std::size_t REFA_LINE_WIDTH = 80;
 constexpr std::size_t REFA_VALUES = REFA_DISTANCES.size() * STABILITY_CLASSES.size() * REFA_HEIGHTS.size();
@@ -94,11 +97,16 @@ DepletionTable read_depletion_table() {
     records::Reader file(REFA_UNIT, REFA_FILE);
     file.read("(6E10.4)"_layout, table);
     refuse_records_after_the_table(file);
-    int count = 0;
+    std::size_t index = 0;  // of the value in the file, from 0
     for (const auto& at_distance : table) {
         for (const auto& of_class : at_distance) {
             for (const float fraction : of_class) {
-                ValueCheck(REFA_FILE, " " + std::to_string(++count))
+                const records::Place record{.file = std::string(REFA_FILE),
+                                            .record = static_cast<int>(index / REFA_VALUES_PER_RECORD) + 1};
+                const std::string place =
+                    record.columns((index % REFA_VALUES_PER_RECORD) * REFA_VALUE_WIDTH, REFA_VALUE_WIDTH)
+                        .text();
+                ValueCheck(place, " " + std::to_string(++index))
                     .require(fraction >= 0 && fraction <= 1, "value", fraction,
                              "be 0 to 1: it is the part of a plume that is left in the air");
             }
