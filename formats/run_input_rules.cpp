@@ -162,7 +162,8 @@ public:
         return switches() + 1 + ring / static_cast<int>(std::size(layout::DISTANCES_FIELDS));
     }
     int weather() const { return switches() + 1 + layout::DISTANCE_RECORDS; }
-    int source(int source) const { return weather() + 2 + source; }
+    int source_count() const { return weather() + 1; }
+    int source(int source) const { return source_count() + 1 + source; }
     int plume_rise() const { return source(input_->NSRC()); }
     int nuclide_count() const { return plume_rise() + 1; }
     int of_nuclide(const layout::Record& record, int nuclide) const {
