@@ -5,6 +5,7 @@
 #include "formats/bad_input.h"
 #include "formats/intermediate_file.h"
 #include "formats/mismatch.h"
+#include "formats/run_input_rules.h"
 #include "records/writer.h"
 
 namespace formats {
@@ -32,12 +33,21 @@ records::DirectReader open_factor_file(int unit, std::string_view name) {
     return file;
 }
 
+/// Throws BadInput, at its place in INPUT.DAT, for a factor pointer of nuclide `nuclide` that breaks its
+/// rule.
+[[noreturn]] void refuse_pointer(const RunInput& run, int nuclide, std::string_view item, int value,
+                                 std::string_view rule) {
+    throw BadInput(factor_pointer_place(item, nuclide, run).text(),
+                   std::string(item) + " of " + std::string(run.nuclides.at(nuclide).NUC_NAME.trimmed()),
+                   value, rule);
+}
+
 /// Throws BadInput for a pointer of the nuclide's that is not one of the `count` records of `file`.
-void require_record(const Nuclide& nuclide, std::string_view item, int record, int count,
+void require_record(const RunInput& run, int nuclide, std::string_view item, int record, int count,
                     std::string_view file) {
     if (record < 1 || record > count) {
-        throw BadInput(RUN_INPUT_FILE, std::string(item) + " of " + std::string(nuclide.NUC_NAME.trimmed()),
-                       record, "be one of the " + std::to_string(count) + " records of " + std::string(file));
+        refuse_pointer(run, nuclide, item, record,
+                       "be one of the " + std::to_string(count) + " records of " + std::string(file));
     }
 }
 
@@ -104,29 +114,29 @@ FactorDatabase::FactorDatabase()
     : VALDRIX1_(open_factor_file(VALDRIX1_UNIT, VALDRIX1_FILE)),
       VALDRIX2_(open_factor_file(VALDRIX2_UNIT, VALDRIX2_FILE)) {}
 
-void FactorDatabase::check(const Nuclide& nuclide) {
+void FactorDatabase::check(const RunInput& run, int n) {
+    const Nuclide& nuclide = run.nuclides.at(n);
     const FactorPointers& pointers = nuclide.factors;
-    const std::string of_nuclide = " of " + std::string(nuclide.NUC_NAME.trimmed());
-    require_record(nuclide, "VALDRIX1", pointers.VALDRIX1, VALDRIX1_.record_count(), VALDRIX1_FILE);
+    require_record(run, n, "VALDRIX1", pointers.VALDRIX1, VALDRIX1_.record_count(), VALDRIX1_FILE);
     if (pointers.ING_RECORD != 0 && pointers.ING_RECORD != 1) {
-        throw BadInput(RUN_INPUT_FILE, "ING_RECORD" + of_nuclide, pointers.ING_RECORD,
+        refuse_pointer(run, n, "ING_RECORD", pointers.ING_RECORD,
                        "be 1 if the nuclide has ingestion factors, else 0");
     }
     find_blocks(nuclide);
     if (pointers.NR_INH_FCTRS < 0) {
-        throw BadInput(RUN_INPUT_FILE, "NR_INH_FCTRS" + of_nuclide, pointers.NR_INH_FCTRS, "not be negative");
+        refuse_pointer(run, n, "NR_INH_FCTRS", pointers.NR_INH_FCTRS, "not be negative");
     }
     if (pointers.NR_INH_FCTRS == 0) {
         return;
     }
-    require_record(nuclide, "VALDRIX2", pointers.VALDRIX2, VALDRIX2_.record_count(), VALDRIX2_FILE);
+    require_record(run, n, "VALDRIX2", pointers.VALDRIX2, VALDRIX2_.record_count(), VALDRIX2_FILE);
     if (pointers.NUM_RECORDS < LEAST_SET_RECORDS) {
-        throw BadInput(
-            RUN_INPUT_FILE, "NUM_RECORDS" + of_nuclide, pointers.NUM_RECORDS,
+        refuse_pointer(
+            run, n, "NUM_RECORDS", pointers.NUM_RECORDS,
             "be at least " + std::to_string(LEAST_SET_RECORDS) + ": a set has a header and five blocks");
     }
     if (pointers.VALDRIX2 + pointers.NR_INH_FCTRS * pointers.NUM_RECORDS - 1 > VALDRIX2_.record_count()) {
-        throw BadInput(RUN_INPUT_FILE, "NR_INH_FCTRS" + of_nuclide, pointers.NR_INH_FCTRS,
+        refuse_pointer(run, n, "NR_INH_FCTRS", pointers.NR_INH_FCTRS,
                        "leave its last set within the " + std::to_string(VALDRIX2_.record_count()) +
                            " records of " + std::string(VALDRIX2_FILE));
     }
@@ -230,9 +240,9 @@ BlockCounts block_counts(const TabulatorParameters& parameters) {
 
 void check_factor_database(const RunInput& run, const BlockCounts& counts) {
     FactorDatabase database;
-    for (const Nuclide& nuclide : run.nuclides) {
-        database.check(nuclide);
-        database.read_factors(nuclide, counts);
+    for (int n = 0; n < run.NNUC(); ++n) {
+        database.check(run, n);
+        database.read_factors(run.nuclides[n], counts);
     }
 }
 

@@ -82,9 +82,10 @@ public:
     FactorDatabase();
 
     /// Refuses factor pointers of INPUT.DAT that cannot be the nuclide's, and records at them that name
-    /// another: every one of its inhalation sets, not only the one that it uses. Throws BadInput,
-    /// records::Failure, or Mismatch with the lines that TALMEK writes into ERROR.FIL.
-    void check(const Nuclide& nuclide);
+    /// another: every one of its inhalation sets, not only the one that it uses. `nuclide` counts from 0 in
+    /// the run's list. Throws BadInput, which names the pointer's record and columns, records::Failure, or
+    /// Mismatch with the lines that TALMEK writes into ERROR.FIL.
+    void check(const RunInput& run, int nuclide);
 
     /// The record that follows the nuclide's name in VALDRIX1.DAT. Throws Mismatch or records::Failure.
     int find_blocks(const Nuclide& nuclide);

@@ -2,8 +2,10 @@
 // and TALMEK read it. Both sides go through these tables, so a field is moved in one place.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -245,6 +247,24 @@ inline constexpr Field CHAIN_FACTOR_FIELDS[] = {
     only_for(ReadFor::TRAVEX, real("F5", 41)),
 };
 inline constexpr Record CHAIN_FACTOR_REC{"CHAIN_FACTOR_REC", CHAIN_FACTOR_FIELDS};
+
+// ---- The order of the records, for naming the place of a value.
+
+/// The records of the texts, each as often as it stands.
+inline constexpr std::array TEXT_RECORDS = {
+    &DATES_REC,   &NAMES_REC,          &WIND_FILE_REC,     &POP_FILE_REC, &FACILITY_REC, &ADDRESS_REC,
+    &ADDRESS_REC, &CITY_STATE_ZIP_REC, &CATEGORY_YEAR_REC, &COMMENTS_REC, &COMMENTS_REC};
+
+/// The records of the distances: all of them, whatever NDIST says.
+inline constexpr int DISTANCE_RECORDS = (MAX_DISTANCES + static_cast<int>(std::size(DISTANCES_FIELDS)) - 1) /
+                                        static_cast<int>(std::size(DISTANCES_FIELDS));
+
+/// The records of each nuclide, in their order.
+inline constexpr std::array NUCLIDE_RECORDS = {&NUCLIDE_DATA_REC, &RELEASE_REC, &DEPOSITION_REC,
+                                               &FACTOR_POINTER_REC};
+
+/// The records of each nuclide's chain, in their order.
+inline constexpr std::array CHAIN_RECORDS = {&CHAIN_ID_REC, &CHAIN_LINK_REC, &CHAIN_FACTOR_REC};
 
 // ---- Writing and reading.
 

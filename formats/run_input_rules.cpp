@@ -1,10 +1,14 @@
 #include "formats/run_input_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
+#include <tuple>
 
 #include "formats/bad_input.h"
 #include "formats/intermediate_file.h"
+#include "formats/run_input_layout.h"
 
 // Each switch over RunItem names every item, so that a new one stops the build wherever it lacks a name, with
 // or without -Werror.
@@ -21,6 +25,8 @@ constexpr double WHOLE = 10000;
 /// Keeps the first value that breaks its rule.
 class Rules {
 public:
+    explicit Rules(ReadFor program) : program_(program) {}
+
     /// The items that follow are of this nuclide.
     void of_nuclide(int nuclide) { nuclide_ = nuclide; }
 
@@ -40,13 +46,14 @@ public:
     void require(bool is_good, RunItem item, double value, std::string_view rule, int index = 0,
                  std::string_view advice = {}) {
         if (!is_good && !first_) {
-            first_ = BadRunValue{item, index, nuclide_, value, rule, advice};
+            first_ = BadRunValue{item, index, nuclide_, value, rule, advice, program_};
         }
     }
 
     const std::optional<BadRunValue>& first() const { return first_; }
 
 private:
+    ReadFor program_;
     int nuclide_ = 0;
     std::optional<BadRunValue> first_;
 };
@@ -136,6 +143,139 @@ std::string_view name_of(RunItem item) {
     return "";
 }
 
+// ---- Where a value stands in INPUT.DAT.
+
+namespace layout = run_input;
+
+static_assert(std::ranges::count(layout::TEXT_RECORDS, &layout::ADDRESS_REC) ==
+              std::tuple_size_v<decltype(RunTexts::ADDRESS)>);
+static_assert(std::ranges::count(layout::TEXT_RECORDS, &layout::COMMENTS_REC) ==
+              std::tuple_size_v<decltype(RunTexts::COMMENTS)>);
+
+/// The numbers, from 1, of INPUT.DAT's records, counted in the order in which they stand.
+class RecordNumbers {
+public:
+    explicit RecordNumbers(const RunInput& input) : input_(&input) {}
+
+    int switches() const { return static_cast<int>(layout::TEXT_RECORDS.size()) + 1; }
+    int distances(int ring) const {
+        return switches() + 1 + ring / static_cast<int>(std::size(layout::DISTANCES_FIELDS));
+    }
+    int weather() const { return switches() + 1 + layout::DISTANCE_RECORDS; }
+    int source_count() const { return weather() + 1; }
+    int source(int source) const { return source_count() + 1 + source; }
+    int plume_rise() const { return source(input_->NSRC()); }
+    int nuclide_count() const { return plume_rise() + 1; }
+    int of_nuclide(const layout::Record& record, int nuclide) const {
+        return nuclide_count() + 1 + nuclide * static_cast<int>(layout::NUCLIDE_RECORDS.size()) +
+               position(layout::NUCLIDE_RECORDS, record);
+    }
+    int food(int food) const { return of_nuclide(*layout::NUCLIDE_RECORDS.front(), input_->NNUC()) + food; }
+    int food_density() const { return food(static_cast<int>(FOOD_NAMES.size())) + 1; }
+    int of_chain(const layout::Record& record, int nuclide) const {
+        return food_density() + 1 + nuclide * static_cast<int>(layout::CHAIN_RECORDS.size()) +
+               position(layout::CHAIN_RECORDS, record);
+    }
+
+private:
+    template <std::size_t N>
+    static int position(const std::array<const layout::Record*, N>& records, const layout::Record& record) {
+        return static_cast<int>(std::ranges::find(records, &record) - records.begin());
+    }
+
+    const RunInput* input_;
+};
+
+/// Fields `first` to `last` of the record that is number `number` of the file.
+struct Location {
+    int number = 0;
+    const layout::Record* record = nullptr;
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+
+std::size_t field_named(const layout::Record& record, std::string_view item) {
+    const auto found = std::ranges::find(record.fields, item, &layout::Field::item);
+    if (found == record.fields.end()) {
+        throw std::logic_error(std::string(record.name) + " has no " + std::string(item));
+    }
+    return static_cast<std::size_t>(found - record.fields.begin());
+}
+
+/// The field of the record with the item's name in INPUT.DAT.
+Location named(int number, const layout::Record& record, std::string_view item) {
+    const std::size_t field = field_named(record, item);
+    return {number, &record, field, field};
+}
+
+/// Where the record is one of a row of like fields, the bad value's index picks one.
+Location indexed(int number, const layout::Record& record, int index) {
+    const auto field = static_cast<std::size_t>(index);
+    return {number, &record, field, field};
+}
+
+Location location_of(const BadRunValue& bad, const RunInput& input) {
+    const RecordNumbers numbers(input);
+    const std::string_view name = name_of(bad.item);
+    const auto of_nuclide = [&](const layout::Record& record) {
+        return named(numbers.of_nuclide(record, bad.nuclide), record, name);
+    };
+    switch (bad.item) {
+        case RunItem::DIST:
+            return indexed(numbers.distances(bad.index), layout::DISTANCES_REC,
+                           bad.index % static_cast<int>(std::size(layout::DISTANCES_FIELDS)));
+        case RunItem::NDIST: return named(numbers.switches(), layout::RUN_SWITCHES_REC, name);
+        case RunItem::LID_HEIGHT:
+        case RunItem::TEMPERATURE:
+        case RunItem::PRECIPITATION: return named(numbers.weather(), layout::WEATHER_REC, name);
+        case RunItem::HEIGHT:
+        case RunItem::DIAMETER:
+        case RunItem::EXIT_VELOCITY:
+        case RunItem::HEAT_RELEASE: return named(numbers.source(bad.index), layout::SOURCE_REC, name);
+        // An area run writes the area where a stack's diameter stands.
+        case RunItem::SOURCE_AREA:
+            return named(numbers.source(bad.index), layout::SOURCE_REC, name_of(RunItem::DIAMETER));
+        case RunItem::FIXED_RISE: return indexed(numbers.plume_rise(), layout::PLUME_RISE_REC, bad.index);
+        case RunItem::RADON_RUN: return named(numbers.nuclide_count(), layout::NUCLIDE_COUNT_REC, name);
+        case RunItem::PARTICLE_SIZE:
+        case RunItem::GI_INH:
+        case RunItem::GI_ING:
+        case RunItem::SURFACE_DECAY: return of_nuclide(layout::NUCLIDE_DATA_REC);
+        case RunItem::RELEASE_RATE:
+            return indexed(numbers.of_nuclide(layout::RELEASE_REC, bad.nuclide), layout::RELEASE_REC,
+                           bad.index);
+        case RunItem::SC:
+        case RunItem::VD:
+        case RunItem::VG: return of_nuclide(layout::DEPOSITION_REC);
+        case RunItem::F:
+            return indexed(numbers.of_chain(layout::CHAIN_FACTOR_REC, bad.nuclide), layout::CHAIN_FACTOR_REC,
+                           bad.index);
+        case RunItem::FRAC_HOME:
+        case RunItem::FRAC_AREA:
+        case RunItem::FRAC_IMPORTED: return named(numbers.food(bad.index), layout::FOOD_FRACTION_REC, name);
+        case RunItem::FOOD_FRACTIONS:
+            return {numbers.food(bad.index), &layout::FOOD_FRACTION_REC, 0,
+                    layout::FOOD_FRACTION_REC.fields.size() - 1};
+        case RunItem::BEEF_DENSITY:
+        case RunItem::MILK_DENSITY:
+        case RunItem::VEG_FRACTION: return named(numbers.food_density(), layout::FOOD_DENSITY_REC, name);
+    }
+    return {};
+}
+
+/// The columns that `program` reads of the location's fields; one column is named as one.
+records::Place place_at(const Location& location, ReadFor program) {
+    const layout::Field& first = location.record->fields[location.first];
+    const layout::Field& last = location.record->fields[location.last];
+    const auto first_column = static_cast<std::size_t>(first.read_column(program));
+    const auto last_column =
+        static_cast<std::size_t>(last.read_column(program) + last.reading(program).width - 1);
+    return {.file = std::string(RUN_INPUT_FILE),
+            .record = location.number,
+            .first_column = first_column,
+            .last_column = last_column == first_column ? 0 : last_column};
+}
+
 }  // namespace
 
 bool is_fraction(double value) {
@@ -148,7 +288,7 @@ bool adds_up_to_one(double home, double area, double imported) {
 
 std::optional<BadRunValue> first_bad_transport_value(const RunInput& input) {
     static const std::string NOT_FARTHER = "not be above " + std::to_string(FARTHEST_DISTANCE);
-    Rules rules;
+    Rules rules(ReadFor::TRAVEX);
     for (int ring = 0; ring < input.NDIST(); ++ring) {
         rules.positive(RunItem::DIST, input.DIST[ring], ring);
         // As the screen takes them; the rings of a population file may lie farther out.
@@ -173,7 +313,7 @@ std::optional<BadRunValue> first_bad_transport_value(const RunInput& input) {
 }
 
 std::optional<BadRunValue> first_bad_tabulation_value(const RunInput& input) {
-    Rules rules;
+    Rules rules(ReadFor::TALMEK);
     rules.require(input.NDIST() > 0, RunItem::NDIST, input.NDIST(), "be at least 1", 0,
                   "the dataset has no distances (see its RUN INFORMATION screen)");
     return rules.first();
@@ -217,12 +357,21 @@ std::string item_name(const BadRunValue& bad, const RunInput& input) {
     return name;
 }
 
+records::Place place_of(const BadRunValue& bad, const RunInput& input) {
+    return place_at(location_of(bad, input), bad.program);
+}
+
+records::Place factor_pointer_place(std::string_view item, int nuclide, const RunInput& input) {
+    const layout::Record& record = layout::FACTOR_POINTER_REC;
+    return place_at(named(RecordNumbers(input).of_nuclide(record, nuclide), record, item), ReadFor::TALMEK);
+}
+
 void refuse_bad_value(const std::optional<BadRunValue>& bad, const RunInput& input) {
     if (bad) {
         const std::string rule = bad->advice.empty()
                                      ? std::string(bad->rule)
                                      : std::string(bad->rule) + ": " + std::string(bad->advice);
-        throw BadInput(RUN_INPUT_FILE, item_name(*bad, input), bad->value, rule);
+        throw BadInput(place_of(*bad, input).text(), item_name(*bad, input), bad->value, rule);
     }
 }
 

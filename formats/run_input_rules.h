@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "formats/run_input.h"
+#include "records/failure.h"
 
 namespace formats {
 
@@ -65,6 +66,8 @@ struct BadRunValue {
     double value = 0;
     std::string_view rule;    ///< completes "but must ..."
     std::string_view advice;  ///< where to mend it, for whoever reads INPUT.DAT's names; may be empty
+    /// The program whose reading of the file found it, and so whose columns name its place.
+    ReadFor program = ReadFor::TRAVEX;
 };
 
 /// The first value, in the order of the file, with which TRAVEX can make no assessment.
@@ -76,7 +79,15 @@ std::optional<BadRunValue> first_bad_tabulation_value(const RunInput& input);
 /// Its name in INPUT.DAT, such as "HEIGHT of source 2" or "RELEASE_RATE(3) of H-3".
 std::string item_name(const BadRunValue& bad, const RunInput& input);
 
-/// Throws BadInput for the first bad value, if there is one.
+/// Where INPUT.DAT holds the value: its record, and the columns that its program reads, counted in the order
+/// of the file's records. The sum of a food's fractions is at the columns of all three.
+records::Place place_of(const BadRunValue& bad, const RunInput& input);
+
+/// The same for a factor pointer of nuclide `nuclide` (from 0), which TALMEK reads: "VALDRIX1" or another
+/// item of FACTOR_POINTER_REC.
+records::Place factor_pointer_place(std::string_view item, int nuclide, const RunInput& input);
+
+/// Throws BadInput, naming the place, for the first bad value, if there is one.
 void refuse_bad_value(const std::optional<BadRunValue>& bad, const RunInput& input);
 
 }  // namespace formats

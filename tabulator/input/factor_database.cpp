@@ -53,7 +53,7 @@ Factors READ_VALDRIX(const formats::RunInput& run, const Settings& settings, Err
     Factors factors = zero_factors(settings, run.NNUC());
     for (int n = 0; n < run.NNUC(); ++n) {
         const Nuclide& nuclide = run.nuclides[n];
-        database.check(nuclide);
+        database.check(run, n);
         const formats::NuclideFactors read = database.read_factors(nuclide, counts);
         const std::vector<Pathway> pathways = pathways_in_valdrix1(nuclide);
         for (std::size_t i = 0; i < pathways.size(); ++i) {
