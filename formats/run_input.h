@@ -22,7 +22,7 @@ inline constexpr int MAX_PARENTS = 5;
 // In the order of their codes in the file.
 enum class RunType { individual, population };
 enum class SourceType { stack, area };
-/// A file may hold a higher code, with which the plume rises as with `fixed`.
+/// A file may hold a higher code: it is read as `fixed`, as which the plume rises and the reports show it.
 enum class PlumeRiseType { buoyant, momentum, fixed, zero };
 
 using NuclideName = records::Text<8>;
