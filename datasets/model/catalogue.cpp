@@ -13,8 +13,6 @@ namespace datasets {
 namespace {
 
 constexpr std::size_t CLASS_COLUMN = 9;
-/// In the order of ClearanceClass.
-constexpr std::string_view CLASS_LETTERS = "DWY*-";
 
 enum ErrorCode {
     BAD_NAME = 2,
@@ -127,13 +125,13 @@ nuclide_record Catalogue::read_catalogue_record(int index) const {
     if (record.size() <= CLASS_COLUMN) {
         throw CatalogueError(index, NO_CLASS);
     }
-    const std::size_t class_index = CLASS_LETTERS.find(record[CLASS_COLUMN]);
-    if (class_index == std::string_view::npos) {
+    const auto& classes = CLEARANCE_CLASSES.rows();
+    const auto lung_class =
+        std::ranges::find(classes, record[CLASS_COLUMN], [](const auto& row) { return row.extra.catalogue; });
+    if (lung_class == classes.end()) {
         throw CatalogueError(index, BAD_CLASS);
     }
-    nuclide_record nuclide{.nucname = words.front(),
-                           .clearance_class = static_cast<ClearanceClass>(class_index),
-                           .index = index};
+    nuclide_record nuclide{.nucname = words.front(), .clearance_class = lung_class->value, .index = index};
     read_numbers(record.substr(CLASS_COLUMN + 1), nuclide);
     if (const std::optional<CatalogueFault> fault = first_catalogue_fault(nuclide)) {
         throw CatalogueError(index, fault->code, nuclide.nucname.trimmed(), fault->fault);
