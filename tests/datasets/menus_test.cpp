@@ -410,6 +410,35 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
     }
 }
 
+/// What no screen lets the user type comes from the catalogue's lines, the chain table, or the screens
+/// themselves: a dataset file from elsewhere must hold it as they give it.
+TEST_F(Execute, RefusesAValueUnlikeItsSource) {
+    const struct {
+        void (*change)(Dataset&);
+        std::string screen, field, fault;
+    } cases[] = {
+        {[](Dataset& d) { d.nuclides[0].vg = 1; }, "RADIONUCLIDE LIST", "Settling velocity of H-3",
+         "is 1, but must be 0."},
+        {[](Dataset& d) { d.sources.plume_rise = PlumeRiseType::zero, d.sources.zero_rise[0] = "99."; },
+         "SOURCE DATA", "Plume rise of category A", "is 99, but must be 0 under a zero plume rise."},
+        {[](Dataset& d) { d.sources.plume_rise = PlumeRiseType::zero, d.sources.zero_rise[6] = "O."; },
+         "SOURCE DATA", "Plume rise of category G", "is \"O.\", but must be a number."},
+        // Taken for a radon run by its index alone.
+        {[](Dataset& d) { d.nuclides = {}, samples::add(d, "RN-222").index = 181; }, "RADIONUCLIDE LIST",
+         "RN-222", "is from line 182 of POINTER.DAT, the line of RN-220."},
+        {[](Dataset& d) { samples::add_chain_of(d, "CS-137"), d.nuclides[2].i[0] = 1; }, "RADIONUCLIDE LIST",
+         "Parent link 1 of BA-137M", "is 1, but must be 2, as in the Cesium chain."},
+    };
+    for (const auto& c : cases) {
+        Dataset dataset = runnable_dataset();
+        c.change(dataset);
+        expect_no_run(dataset,
+                      sees(AllOf(Shows("Execution aborted."), Shows("On the " + c.screen + " screen,"),
+                                 Shows(c.field), Shows(c.fault))),
+                      SPACE);
+    }
+}
+
 /// DEFAULT.DAT serves every dataset, so the box says which of its groups or records to correct; then the
 /// user is back at the main menu, and no program of the run has started.
 TEST_F(Execute, RefusesADefaultFileThatAProgramOfTheRunWouldStopOn) {
