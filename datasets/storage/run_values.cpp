@@ -178,9 +178,9 @@ BadField distance_gap(const Distances& distances, int gap) {
     return {RUN, field, "is blank, but distance " + number(shown) + " is not."};
 }
 
-/// What a dataset keeps of values that no screen shows and that come from elsewhere, which a dataset file
-/// from elsewhere may change: the nuclides that the radon run and the chains take by their catalogue lines,
-/// the chains' links and factors, and the settling velocity, which is always that of a new nuclide.
+/// Values that no screen shows, and that a dataset file from elsewhere may hold changed: the catalogue lines
+/// that the radon run and the chains take, the chains' links and factors, and the settling velocity, which is
+/// always that of a new nuclide. They are refused, not mended, for the user cannot see what they were.
 std::optional<BadField> first_value_unlike_its_source(const Dataset& dataset) {
     if (const std::optional<SourceFault> fault = first_fault_against_chains(dataset.nuclides)) {
         return BadField{NUCLIDES, fault->field, fault->fault};
