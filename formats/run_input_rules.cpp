@@ -65,8 +65,12 @@ void check_sources(Rules& rules, const RunInput& input) {
         rules.not_negative(RunItem::EXIT_VELOCITY, source.EXIT_VELOCITY, s);
         rules.not_negative(RunItem::HEAT_RELEASE, source.HEAT_RELEASE, s);
     }
+    // A zero plume rise takes these values too, so they must be what KESTA writes for it.
+    const bool is_zero_rise = input.PLUME_RISE_TYPE == PlumeRiseType::zero;
     for (int c = 0; c < NUM_STABILITY_CLASSES; ++c) {
         rules.not_negative(RunItem::FIXED_RISE, input.FIXED_RISE[c], c);
+        rules.require(!is_zero_rise || input.FIXED_RISE[c] == 0, RunItem::FIXED_RISE, input.FIXED_RISE[c],
+                      "be 0 under a zero plume rise", c);
     }
 }
 

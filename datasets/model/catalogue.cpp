@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t CLASS_COLUMN = 9;
 
 enum ErrorCode {
-    BAD_NAME = 2,
+    BAD_NAME = CATALOGUE_NAME_ERROR,
     NO_CLASS = 3,
     BAD_CLASS = 4,
     BAD_ELEMENT = 5,  // the seven integers after it have the next seven numbers

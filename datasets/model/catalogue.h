@@ -13,6 +13,8 @@ namespace datasets {
 
 inline constexpr int CATALOGUE_SIZE = 265;
 inline constexpr int RADON_222_INDEX = 182;
+/// The error number of a line whose name is at fault.
+inline constexpr int CATALOGUE_NAME_ERROR = 2;
 
 /// A figure of a nuclide that the catalogue's rules refuse: a later program would stop on it, or take it.
 struct CatalogueFault {

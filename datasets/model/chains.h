@@ -1,7 +1,9 @@
 // The six decay chains, which enter and leave the nuclide list as one block. Positions count from 0.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,14 +19,14 @@ struct Chain {
         float ingrowth_factor;
     };
     struct Member {
-        int index;  ///< in the catalogue
+        int index;              ///< in the catalogue
+        std::string_view name;  ///< that the catalogue's line must bear
         std::vector<Parent> parents;
         int decays_as = NO_LINK;  ///< the member whose decay constant it has in the plume
     };
 
-    std::string_view name;  ///< as it ends a sentence in the boxes
-    std::string_view start_nuclide;
-    std::vector<Member> members;
+    std::string_view name;        ///< as it ends a sentence in the boxes
+    std::vector<Member> members;  ///< the first is the start nuclide
 };
 
 std::span<const Chain> decay_chains();
@@ -48,5 +50,22 @@ int chain_head_position(const NuclideList& nuclides, int position);
 const Chain& chain_of_position(const NuclideList& nuclides, int position);
 /// Removes the whole chain, and returns the position before it, or 0.
 int delete_chain(NuclideList& nuclides, int position);
+
+/// The radon run and the chains take their nuclides by catalogue index alone, so every line of the catalogue
+/// that they take must bear the name that they expect, and that name stand on no other line. Throws
+/// CatalogueError, naming the first line that breaks this.
+void check_named_lines(const Catalogue& catalogue);
+
+/// A nuclide of a dataset that is not what its source makes of it.
+struct SourceFault {
+    std::string field;  ///< such as "Ingrowth factor 1 of PA-234M", or a nuclide's name
+    std::string fault;  ///< such as "is 3, but must be 29610, as in the Uranium chain."
+};
+
+/// The first nuclide of the list whose name is not that of its line of the catalogue where the radon run or a
+/// chain takes that line, whose chain has other members than the chain table, or whose links and ingrowth
+/// factors are not the chain table's (none outside a chain). No screen shows these, and a dataset file from
+/// elsewhere may hold anything; a chain must be whole.
+std::optional<SourceFault> first_fault_against_chains(const NuclideList& nuclides);
 
 }  // namespace datasets

@@ -233,7 +233,7 @@ void show_nuclide_read_error(int error_number, int line, std::string_view nuclid
 }
 
 bool ask_add_chain(const Chain& chain) {
-    return ask(menu_box(7, 23), {"", "The selected nuclide", yellow(chain.start_nuclide),
+    return ask(menu_box(7, 23), {"", "The selected nuclide", yellow(chain.members.front().name),
                                  "is the beginning of the", chain.name, "", "Add the chain (Y/N)? ", ""});
 }
 

@@ -169,6 +169,7 @@ Dataset parse_dataset(std::string_view text) {
     WordReader file(text);
     Dataset dataset;
     read_write_dataset(file, dataset);
+    file.end_file();
     if (!chains_are_whole(dataset.nuclides)) {
         throw DatasetFormatError("a decay chain of the dataset file lacks its head or its tail");
     }

@@ -62,6 +62,10 @@ void WordReader::end_group() {
     require(next_word() == GROUP_END, "does not end its group");
 }
 
+void WordReader::end_file() const {
+    require(taken_ == words_.size(), "follows the last nuclide");
+}
+
 std::string_view WordReader::next_word() {
     require(taken_++ < words_.size(), "is missing");
     return words_[taken_ - 1];

@@ -51,6 +51,8 @@ public:
                  int most = std::numeric_limits<int>::max());
     void real(float& value);
     void end_group();
+    /// Nothing may follow the last nuclide, as it would when the count is too small.
+    void end_file() const;
 
 private:
     std::string_view next_word();

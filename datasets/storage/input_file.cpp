@@ -253,9 +253,11 @@ std::vector<TypedNumber> typed_reals(const Dataset& dataset) {
                 sources.plume_value.at(source), source);
         }
     }
-    for (int category = 0; sources.plume_rise == PlumeRiseType::fixed && category < NUM_STABILITY_CLASSES;
-         ++category) {
-        add(RunItem::FIXED_RISE, sources.fixed_rise[category], category);
+    // A zero rise stands where a fixed one does, and a dataset file from elsewhere may hold any text there.
+    const SourceData::PerCategory& rises =
+        sources.plume_rise == PlumeRiseType::fixed ? sources.fixed_rise : sources.zero_rise;
+    for (int category = 0; !sources.rise_is_per_source() && category < NUM_STABILITY_CLASSES; ++category) {
+        add(RunItem::FIXED_RISE, rises[category], category);
     }
     for (int nuclide = 0; nuclide < count_of(dataset.nuclides); ++nuclide) {
         for (int source = 0; source < sources.count; ++source) {

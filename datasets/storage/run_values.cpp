@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "datasets/model/catalogue.h"
+#include "datasets/model/chains.h"
 #include "datasets/storage/input_file.h"
 #include "formats/bad_input.h"
 #include "formats/run_input_rules.h"
@@ -176,6 +177,24 @@ BadField distance_gap(const Distances& distances, int gap) {
     return {RUN, field, "is blank, but distance " + number(shown) + " is not."};
 }
 
+/// Values that no screen shows, and that a dataset file from elsewhere may hold changed: the catalogue lines
+/// that the radon run and the chains take, the chains' links and factors, and the settling velocity, which is
+/// always that of a new nuclide. They are refused, not mended, for the user cannot see what they were.
+std::optional<BadField> first_value_unlike_its_source(const Dataset& dataset) {
+    if (const std::optional<SourceFault> fault = first_fault_against_chains(dataset.nuclides)) {
+        return BadField{NUCLIDES, fault->field, fault->fault};
+    }
+    const float settling = nuclide_record{}.vg;
+    for (const nuclide_record& nuclide : dataset.nuclides) {
+        if (nuclide.vg != settling) {
+            return BadField{NUCLIDES, "Settling velocity of " + nuclide.nucname.trimmed(),
+                            "is " + formats::number_text(nuclide.vg) + ", but must be " +
+                                formats::number_text(settling) + "."};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<BadWindField> first_bad_wind_field(const formats::WindStatistics<float>& wind) {
@@ -188,6 +207,9 @@ std::optional<BadWindField> first_bad_wind_field(const formats::WindStatistics<f
 
 std::optional<BadField> first_bad_field(const Dataset& dataset, std::string_view dataset_file,
                                         std::string_view run_date) {
+    if (std::optional<BadField> unlike = first_value_unlike_its_source(dataset)) {
+        return unlike;
+    }
     if (const std::optional<int> gap = first_gap_in_distances(dataset.run.distances)) {
         return distance_gap(dataset.run.distances, *gap);
     }

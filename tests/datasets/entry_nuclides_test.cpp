@@ -161,6 +161,19 @@ TEST_F(NuclideScreen, TroubleWithTheCatalogueAddsNothing) {
     EXPECT_TRUE(dataset.nuclides.empty());
 }
 
+/// The chains and the radon run take their lines by number, so a catalogue whose lines have moved is refused
+/// before its list is shown.
+TEST_F(NuclideScreen, ACatalogueWhoseLinesHaveMovedAddsNothing) {
+    const std::string sound = samples::catalogue_text();
+    scratch.write("POINTER.DAT", sound.substr(0, sound.find('\n') + 1) + sound);
+    console.press(SPACE,
+                  sees(AllOf(Shows("Error #2 encountered while"), Shows("POINTER.DAT, line 3:"), Shows("Z-1"),
+                             Shows("stands where the Thorium chain needs AC-228."), Not(Shows("╔═══════╗")))),
+                  ENTER, ESC);
+    run_list();
+    EXPECT_TRUE(dataset.nuclides.empty());
+}
+
 TEST_F(NuclideScreen, AFigureOfTheCatalogueThatARunWouldRefuseAddsNothing) {
     // I-131's line: class D at 1 um, code 65, so one inhalation set.
     const struct {

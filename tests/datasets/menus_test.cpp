@@ -204,6 +204,21 @@ protected:
         EXPECT_EQ(root.read("INPUT.DAT"), "of the last run");
     }
 
+    /// A value box for one field of a runnable dataset changed by `change`; then back to the main menu.
+    struct BadFieldCase {
+        void (*change)(Dataset&);
+        std::string screen, field, fault;
+    };
+    void expect_bad_field(const BadFieldCase& c) {
+        Dataset dataset = runnable_dataset();
+        c.change(dataset);
+        expect_no_run(dataset,
+                      sees(AllOf(Shows("Execution aborted."), Shows("On the " + c.screen + " screen,"),
+                                 Shows(c.field), Shows(c.fault))),
+                      SPACE);
+        EXPECT_THAT(screen(), Shows("Returning to"));
+    }
+
     Dataset population = runnable_dataset();
 };
 
@@ -320,10 +335,7 @@ TEST_F(Execute, ADamagedWindFileIsAFileThatCannotBeRead) {
 }
 
 TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
-    const struct {
-        void (*change)(Dataset&);
-        std::string screen, field, fault;
-    } cases[] = {
+    const BadFieldCase cases[] = {
         {[](Dataset& d) { d.weather.lid_height = "0"; }, "METEOROLOGICAL DATA", "Height of lid",
          "is 0, but must be above 0."},
         {[](Dataset& d) { d.weather.temperature = "-300."; }, "METEOROLOGICAL DATA",
@@ -399,14 +411,29 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
         {[](Dataset& d) { d.weather.lid_height = "10.5"; }, "METEOROLOGICAL DATA", "Height of lid",
          "is \"10.5\", but must be a whole number."},
     };
-    for (const auto& c : cases) {
-        Dataset dataset = runnable_dataset();
-        c.change(dataset);
-        expect_no_run(dataset,
-                      sees(AllOf(Shows("Execution aborted."), Shows("On the " + c.screen + " screen,"),
-                                 Shows(c.field), Shows(c.fault))),
-                      SPACE);
-        EXPECT_THAT(screen(), Shows("Returning to"));
+    for (const BadFieldCase& c : cases) {
+        expect_bad_field(c);
+    }
+}
+
+/// What no screen lets the user type comes from the catalogue's lines, the chain table, or the screens
+/// themselves: a dataset file from elsewhere must hold it as they give it.
+TEST_F(Execute, RefusesAValueUnlikeItsSource) {
+    const BadFieldCase cases[] = {
+        {[](Dataset& d) { d.nuclides[0].vg = 1; }, "RADIONUCLIDE LIST", "Settling velocity of H-3",
+         "is 1, but must be 0."},
+        {[](Dataset& d) { d.sources.plume_rise = PlumeRiseType::zero, d.sources.zero_rise[0] = "99."; },
+         "SOURCE DATA", "Plume rise of category A", "is 99, but must be 0 under a zero plume rise."},
+        {[](Dataset& d) { d.sources.plume_rise = PlumeRiseType::zero, d.sources.zero_rise[6] = "O."; },
+         "SOURCE DATA", "Plume rise of category G", "is \"O.\", but must be a number."},
+        // Taken for a radon run by its index alone.
+        {[](Dataset& d) { d.nuclides = {}, samples::add(d, "RN-222").index = 181; }, "RADIONUCLIDE LIST",
+         "RN-222", "is from line 182 of POINTER.DAT, the line of RN-220."},
+        {[](Dataset& d) { samples::add_chain_of(d, "CS-137"), d.nuclides[2].i[0] = 1; }, "RADIONUCLIDE LIST",
+         "Parent link 1 of BA-137M", "is 1, but must be 2, as in the Cesium chain."},
+    };
+    for (const BadFieldCase& c : cases) {
+        expect_bad_field(c);
     }
 }
 

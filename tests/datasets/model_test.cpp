@@ -60,6 +60,53 @@ TEST(Catalogue, OnlyTheFirst265RecordsCount) {
     EXPECT_THROW(catalogue.read_catalogue_record(265), CatalogueError);
 }
 
+/// The sample catalogue with its lines changed by `change`.
+template <typename Change>
+Catalogue catalogue_with(Change change) {
+    const std::string sound = samples::catalogue_text();
+    std::vector<std::string> lines;
+    for (const std::string_view line : split_lines(sound)) {
+        lines.emplace_back(line);
+    }
+    change(lines);
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + '\n';
+    }
+    return Catalogue(text);
+}
+
+TEST(Catalogue, EveryLineThatTheRadonRunOrAChainTakesBearsItsName) {
+    EXPECT_NO_THROW(check_named_lines(samples::catalogue()));
+    using Lines = std::vector<std::string>;
+    const struct {
+        void (*change)(Lines&);
+        int line;
+        std::string name, fault;
+    } cases[] = {
+        // Every line one further down: the first that a chain takes holds another nuclide.
+        {[](Lines& l) { l.insert(l.begin(), l.front()); }, 3, "Z-1",
+         "stands where the Thorium chain needs AC-228."},
+        // One line up: a chain's nuclide comes before its line.
+        {[](Lines& l) { l.erase(l.begin() + 1); }, 2, "AC-228", "belongs on line 3, for the Thorium chain."},
+        // Too short to have a line 183, but with RN-222 on another.
+        {[](Lines& l) { l.resize(100), l[50].replace(0, 6, "RN-222"); }, 51, "RN-222",
+         "belongs on line 183, for the radon run."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        try {
+            check_named_lines(catalogue_with(c.change));
+            ADD_FAILURE() << "taken";
+        } catch (const CatalogueError& error) {
+            EXPECT_EQ(error.code(), 2);
+            EXPECT_EQ(error.line(), c.line);
+            EXPECT_EQ(error.name(), c.name);
+            EXPECT_EQ(error.fault(), c.fault);
+        }
+    }
+}
+
 TEST(Nuclides, IodineParticlesAndGasesDepositDifferently) {
     Dataset dataset;
     const auto deposition = [&](std::string_view name) {
@@ -183,6 +230,50 @@ TEST(Chains, AChainIsAddedWholeOrNotAtAll) {
     Dataset dataset = samples::runnable_dataset();
     EXPECT_THROW(add_chain(dataset, Catalogue(text), uranium), CatalogueError);
     EXPECT_EQ(dataset, samples::runnable_dataset());
+}
+
+/// What no screen shows of a nuclide, and a dataset file from elsewhere may hold: it must be what the chain
+/// table and the radon run give.
+TEST(Chains, ANuclideIsWhatItsLineAndItsChainMakeOfIt) {
+    Dataset sound;
+    add(sound, "H-3");              // 0
+    add_chain_of(sound, "U-238");   // 1 to 14
+    add_chain_of(sound, "CS-137");  // 15 and 16
+    EXPECT_FALSE(first_fault_against_chains(sound.nuclides).has_value());
+
+    const struct {
+        void (*change)(NuclideList&);
+        std::string field, fault;
+    } cases[] = {
+        {[](NuclideList& n) { n[7].index = 100; }, "RN-222",
+         "is from line 101 of POINTER.DAT, not from line 183."},
+        {[](NuclideList& n) { n[7].nucname = "XE-133"; }, "XE-133",
+         "is from line 183 of POINTER.DAT, the line of RN-222."},
+        {[](NuclideList& n) { n[0].i[0] = 2; }, "Parent link 1 of H-3",
+         "is 2, but must be 0 outside a chain."},
+        {[](NuclideList& n) { n[0].f[4] = 1; }, "Ingrowth factor 5 of H-3",
+         "is 1, but must be 0 outside a chain."},
+        {[](NuclideList& n) { n[3].f[0] = 3; }, "Ingrowth factor 1 of PA-234M",
+         "is 3, but must be 29610, as in the Uranium chain."},
+        {[](NuclideList& n) { n[10].i[3] = 9; }, "Parent link 4 of BI-214",
+         "is 9, but must be 10, as in the Uranium chain."},
+        {[](NuclideList& n) { n[9].ian = 3; }, "Decay link of PB-214",
+         "is 3, but must be 0, as in the Uranium chain."},
+        {[](NuclideList& n) { n[16].index = 75, n[16].nucname = "H-3"; }, "H-3",
+         "stands where the Cesium chain needs BA-137M."},
+        {[](NuclideList& n) { n[15].index = 85, n[15].nucname = "I-131"; }, "I-131",
+         "heads a decay chain, but no chain begins with it."},
+        {[](NuclideList& n) { n.erase(n.begin() + 2, n.begin() + 14); }, "U-238",
+         "heads 2 nuclides, but the Uranium chain has 14."},
+    };
+    for (const auto& c : cases) {
+        NuclideList nuclides = sound.nuclides;
+        c.change(nuclides);
+        const std::optional<SourceFault> fault = first_fault_against_chains(nuclides);
+        ASSERT_TRUE(fault.has_value()) << c.fault;
+        EXPECT_EQ(fault->field, c.field);
+        EXPECT_EQ(fault->fault, c.fault);
+    }
 }
 
 TEST(Food, ColumnsMustSumToOneToFourPlaces) {

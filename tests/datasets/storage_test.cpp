@@ -158,6 +158,7 @@ TEST(DatasetFile, ADamagedFileIsRefused) {
         {84, "37"},
         {84, "-1"},
         {84, "4"},
+        {84, "2"},  // would drop the last nuclide
         {85, "TOO-LONG"},
         {86, "5"},
         {87, "1.5"},
@@ -172,6 +173,9 @@ TEST(DatasetFile, ADamagedFileIsRefused) {
     for (const auto& [line, word] : damage) {
         EXPECT_THROW(parse_dataset(with_line(good, line, word)), DatasetFormatError) << line << ' ' << word;
     }
+    // Nothing is read after the last nuclide, so nothing may stand there but empty lines.
+    EXPECT_THROW(parse_dataset(good + "0.\n"), DatasetFormatError);
+    EXPECT_EQ(parse_dataset(samples::dos_text(good + "\n\n")), parse_dataset(good));
     // Only the very last line end can be spared.
     for (std::size_t length = 0; length < good.size() - 1; ++length) {
         EXPECT_THROW(parse_dataset(good.substr(0, length)), DatasetFormatError) << length;

@@ -425,7 +425,8 @@ struct Refusal {
 };
 
 TEST(DamagedFiles, ThatExecuteFindsAreRefusedThereAndTheUserStaysInTheSuite) {
-    const std::string town = "Example town", stack = "Example stack";
+    const std::string town = "Example town", stack = "Example stack", radon = "Example radon";
+    const std::string nuclides = "On the RADIONUCLIDE LIST screen,";
     const std::string people = "In population file", place = "MADEUP.POP, record 4, columns 1-10,";
     const Refusal refusals[] = {
         {"POPFILES/MADEUP.POP",
@@ -448,6 +449,21 @@ TEST(DamagedFiles, ThatExecuteFindsAreRefusedThereAndTheUserStaysInTheSuite) {
          {"In wind file", "GREENSBO.WND", "record 4, columns 1-5,",
           "the harmonic mean speed of class A toward N",
           "is 1.813, but must not be above the arithmetic mean, 1.297."}},
+        // What no screen shows. I-131's settling velocity of 1 gave 7.68E-01 for 4.33E-02; a class A rise of
+        // 99 under a zero rise gave 8.07E-05 for 8.09E-05; RN-222 from another line ran as no radon run.
+        {"DATASETS/stack.SCR",
+         put(174, 1, "1.000e+00"),
+         stack,
+         {nuclides, "Settling velocity of I-131", "is 1, but must be 0."}},
+        {"DATASETS/radon.SCR",
+         put(63, 1, "99.~~~~~~"),
+         radon,
+         {"On the SOURCE DATA screen,", "Plume rise of category A",
+          "is 99, but must be 0 under a zero plume rise."}},
+        {"DATASETS/radon.SCR",
+         put(102, 1, "181"),
+         radon,
+         {nuclides, "RN-222", "is from line 182 of POINTER.DAT, the line of RN-220."}},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.box.back());

@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include "datasets/model/chains.h"
 #include "datasets/model/choices.h"
 #include "datasets/model/nuclide_list.h"
 #include "datasets/storage/dataset_file.h"
@@ -234,6 +235,21 @@ TEST_F(GeneratedDatasets, EveryNuclideOfTheCatalogueRunsToTheEnd) {
             root.write("INPUT.DAT", *text);
             EXPECT_EQ(run_chain(), Outcome::succeeded) << "with this INPUT.DAT:\n" << *text;
         }
+    }
+}
+
+// The starter catalogue has each chain's nuclides on the lines that the chain takes, and each chain, added
+// to the example stack, runs from Execute to the end.
+TEST_F(GeneratedDatasets, EveryChainRunsToTheEnd) {
+    EXPECT_NO_THROW(check_named_lines(catalogue));
+    for (const Chain& chain : decay_chains()) {
+        SCOPED_TRACE(chain.name);
+        Dataset dataset = load_dataset("DATASETS/stack.SCR");
+        add_chain(dataset, catalogue, chain);
+        const std::optional<std::string> text = executed(dataset);
+        ASSERT_TRUE(text) << "Execute refused it";
+        root.write("INPUT.DAT", *text);
+        EXPECT_EQ(run_chain(), Outcome::succeeded) << "with this INPUT.DAT:\n" << *text;
     }
 }
 

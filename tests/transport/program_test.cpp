@@ -78,6 +78,19 @@ TEST(Travex, AnOldTravexFileThatCannotBeRemovedStopsItBeforeItTouchesAnyReport) 
     EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.GEN", "a.SYN"));
 }
 
+/// A zero plume rise reads its rises where a fixed one has them, so only 0 there means no rise.
+TEST(Travex, StopsOnARiseUnderAZeroPlumeRise) {
+    const Site zero;
+    zero.put(INPUT, 12, 30, "3");
+    EXPECT_EQ(zero.run(), 0);
+    const Site site;
+    site.put(INPUT, 12, 30, "3");
+    site.put(INPUT, 21, 1, "       99.");
+    site.expect_error_stop(
+        "record 21, columns 1-10: FIXED_RISE of class A is 99, but must be 0 under a zero "
+        "plume rise");
+}
+
 TEST(Travex, AnIndividualRunNeedsNoPopulationFile) {
     const Site site;
     site.put(INPUT, 12, 10, "0");

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "datasets/model/chains.h"
 #include "datasets/model/states.h"
 #include "datasets/screens/boxes.h"
 #include "datasets/screens/in_directory.h"
@@ -113,6 +114,13 @@ std::optional<ChosenNuclide> choose_nuclide() {
     const std::vector<std::string> names = catalogue.names();
     if (names.empty()) {
         toolkit::file_read_error_box(CATALOGUE_FILE);
+        return std::nullopt;
+    }
+    // A catalogue whose lines have moved would give every chain, and the radon run, other nuclides.
+    try {
+        check_named_lines(catalogue);
+    } catch (const CatalogueError& error) {
+        show_nuclide_read_error(error.code(), error.line(), error.name(), error.fault());
         return std::nullopt;
     }
     const std::optional<int> chosen = toolkit::listbox(names, NUCLIDE_BOX);
