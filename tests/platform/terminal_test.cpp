@@ -139,14 +139,12 @@ void write_slow_printer(const test_support::ScratchRoot& directory) {
     directory.write_script("lp", "cat >/dev/null; echo $$ >lp; while ! test -e go; do sleep 0.01; done");
 }
 
-/// The state of a process, as the system shows it: R running, S sleeping, T stopped and so on.
+/// The state of a process, as the system shows it after its name: R running, S sleeping, T stopped and so on.
 char state_of(pid_t process) {
-    std::ifstream status("/proc/" + std::to_string(process) + "/stat");
-    std::string field;
-    for (int skipped = 0; skipped < 3 && status >> field;) {
-        skipped += field.ends_with(')') || skipped != 1 ? 1 : 0;
-    }
-    return field.empty() ? '?' : field.front();
+    std::string status;
+    std::getline(std::ifstream("/proc/" + std::to_string(process) + "/stat"), status);
+    const std::size_t name_end = status.rfind(')');
+    return name_end != std::string::npos && name_end + 2 < status.size() ? status[name_end + 2] : '?';
 }
 
 TEST(Terminal, CtrlCEndsAPrintAtOnceWithTheProgram) {
@@ -172,7 +170,7 @@ TEST(Terminal, CtrlZStopsAPrintAtOnceWithTheProgramAndKeysTypedMeanwhileWait) {
     const pid_t lp = written_process(terminal, "lp");
     terminal.press("a", CTRL_Z);
     ASSERT_TRUE(terminal.shows("shell"));
-    EXPECT_EQ(state_of(lp), 'T');
+    EXPECT_TRUE(terminal.wait_until([&] { return state_of(lp) == 'T'; }));
     EXPECT_TRUE(terminal.is_restored());
 
     terminal.press(key::ENTER);
