@@ -3,6 +3,7 @@
 #include "datasets/screens/boxes.h"
 #include "datasets/screens/dataset_directory.h"
 #include "datasets/screens/in_directory.h"
+#include "datasets/screens/result_files.h"
 #include "datasets/storage/file_names.h"
 #include "datasets/storage/input_file.h"
 #include "datasets/storage/parameter_file.h"
@@ -24,8 +25,9 @@ bool holds_in(const Root& root, Directory directory, const std::function<bool()>
     return look_in(root, directory, check).value_or(false);
 }
 
+/// Any report of the dataset, also those of a run that TALMEK did not finish, is replaced by the run.
 bool may_write_reports(std::string_view file, std::string_view name) {
-    if (platform::exists(file_name(stem_of(file), SYNOPSIS_EXTENSION)) && !ask_overwrite_output(name)) {
+    if (has_reports(file) && !ask_overwrite_output(name)) {
         show_returning_to_main_menu();
         return false;
     }

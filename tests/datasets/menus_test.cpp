@@ -215,9 +215,22 @@ TEST_F(Execute, EscLeavesADumpWithoutNuclides) {
 }
 
 TEST_F(Execute, AsksBeforeItOverwritesOutput) {
+    // A killed TALMEK leaves the reports of TRAVEX without a synopsis.
+    for (const std::string report : {"a.SYN", "a.GEN", "A.WEA", "a.CHI"}) {
+        root.write("OUTPUT/" + report, "");
+        expect_no_run(runnable_dataset(), sees(AllOf(Shows("Sample"), Shows("Overwrite it (Y/N)?"))), "n");
+        EXPECT_THAT(screen(), Shows("Returning to"));
+        std::filesystem::remove("OUTPUT/" + report);
+    }
+    // Another dataset's reports, or a file that no program of the run writes, are no question.
+    for (const std::string other : {"aa.GEN", "a.TXT"}) {
+        root.write("OUTPUT/" + other, "");
+    }
+    store("a", runnable_dataset());
+    run("EXECUTE", ENTER, ENTER);
+    EXPECT_EQ(run_control(), "1 3");
+
     root.write("OUTPUT/a.SYN", "");
-    expect_no_run(runnable_dataset(), sees(AllOf(Shows("Sample"), Shows("Overwrite it (Y/N)?"))), "n");
-    EXPECT_THAT(screen(), Shows("Returning to"));
 
     run("EXECUTE", ENTER, ENTER, "y");
     EXPECT_EQ(run_control(), "1 3");
