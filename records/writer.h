@@ -29,6 +29,7 @@ struct WriteOptions {
     /// The longest line. What passes it goes on in a new one.
     std::size_t record_length = 80;
     platform::Durability durability = platform::Durability::program_failure;
+    platform::LinkUse links = platform::LinkUse::follow;
 };
 
 /// A text file, written record after record. Every failure is a Failure.

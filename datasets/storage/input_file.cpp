@@ -356,8 +356,7 @@ std::string input_file_text(const Dataset& dataset, std::string_view dataset_fil
 }
 
 void save_input_file(const Dataset& dataset, std::string_view dataset_file, std::string_view run_date) {
-    platform::replace_text_file(formats::RUN_INPUT_FILE, input_file_text(dataset, dataset_file, run_date),
-                                platform::Durability::program_failure);
+    platform::replace_own_text_file(formats::RUN_INPUT_FILE, input_file_text(dataset, dataset_file, run_date));
 }
 
 }  // namespace datasets

@@ -57,6 +57,42 @@ TEST_F(MainMenu, QuitClearsTheScreenAndRebuildsThePrefixList) {
               "Total datasets: 2\r\n");
 }
 
+/// What KESTA makes anew on its own never goes where a link at its name leads, such as to a dataset.
+TEST_F(MainMenu, TheFilesThatKestaMakesAnewAreFilesOfItsOwn) {
+    store("stack", {.name = "Example stack"});
+    const std::string stack = root.read("DATASETS/stack.SCR");
+    const std::vector<std::string> made_anew = {"PREFIXES.DAT", "OPTION", "RUNINFO", "INPUT.DAT", "NUCLIDE.DMP"};
+    for (const std::string& name : made_anew) {
+        std::filesystem::create_symlink("DATASETS/stack.SCR", name);
+    }
+    store("a", runnable_dataset());
+    run("EXECUTE", ENTER, DOWN, ENTER);
+    EXPECT_EQ(run_control(), "1 3");
+    EXPECT_EQ(root.read("DATASETS/stack.SCR"), stack);
+    for (const std::string& name : made_anew) {
+        EXPECT_FALSE(std::filesystem::is_symlink(name)) << name;
+    }
+    EXPECT_THAT(root.read("PREFIXES.DAT"), AllOf(HasSubstr("   stack.\r\n"), HasSubstr("Total datasets: 2")));
+}
+
+/// A dataset file that cannot be read shows its box where it is met, and the others are still listed.
+TEST_F(MainMenu, ThePrefixListLeavesOutOnlyTheDatasetsThatCannotBeRead) {
+    store("a", {.name = "Mill 2"});
+    root.write("DATASETS/b.SCR", "");
+    store("c", {.name = "Pond"});
+    {
+        const FileFault fault(FileStep::read, "c.SCR");
+        run("", ESC, sees(AllOf(Shows("FILE ERROR!"), Shows("c.SCR"))), SPACE);
+    }
+    EXPECT_EQ(root.read("PREFIXES.DAT"),
+              "Dataset Name        DOS File Prefix     \r\n"
+              "----------------    ---------------     \r\n"
+              "\r\n"
+              "Mill 2                     a.\r\n"
+              "\r\n"
+              "Total datasets: 1\r\n");
+}
+
 TEST_F(MainMenu, WithoutARootThereIsNoMenu) {
     root.write("ROOTDIR.USR", " \r\n");
     EXPECT_EQ(run("DELETE", sees(AllOf(Shows("to read from file"), Shows("ROOTDIR.USR"))), SPACE), 0);

@@ -1,5 +1,6 @@
 // The built TRAVEX on a worked case that is spoiled in one place at a time.
 #include <algorithm>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -42,6 +43,17 @@ TEST(Travex, WritesTheReportsThatAreAskedForAndSaysNothing) {
     EXPECT_EQ(site.root.read("said"), "");
     EXPECT_EQ(site.root.read("RUNINFO"), "1\r\n");
     EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.CHI", "a.GEN", "a.WEA"));
+}
+
+TEST(Travex, WritesItsStatusIntoAFileOfItsOwn) {
+    const Site site;
+    site.root.write("DATASETS/stack.SCR", "Example stack");
+    std::filesystem::remove("RUNINFO");
+    std::filesystem::create_symlink("DATASETS/stack.SCR", "RUNINFO");
+    EXPECT_EQ(site.run(), 0);
+    EXPECT_EQ(site.root.read("DATASETS/stack.SCR"), "Example stack");
+    EXPECT_EQ(site.root.read("RUNINFO"), "1\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink("RUNINFO"));
 }
 
 TEST(Travex, LeavesNoReportOfAnEarlierRunOfTheDataset) {
