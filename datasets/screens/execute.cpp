@@ -55,8 +55,8 @@ bool take_population_distances(RunInformation& run) {
     return true;
 }
 
-/// Whether the wind file is there and holds what TRAVEX would take. One that cannot be read at all is a
-/// damaged file, as the FILE ERROR box tells.
+/// Whether the wind file is there and holds what TRAVEX would take. Where TRAVEX could not read it, the box
+/// names the record and the columns as TRAVEX would; a file that cannot be read at all gets the FILE ERROR box.
 bool wind_file_can_run(const FileStem& wind_file) {
     const std::string file = file_name(wind_file.trimmed(), WIND_EXTENSION);
     if (!toolkit::file_exists(file)) {
@@ -70,8 +70,8 @@ bool wind_file_can_run(const FileStem& wind_file) {
     std::optional<BadWindField> bad;
     try {
         bad = first_bad_wind_field(formats::read_wind_file(file, *loaded.content));
-    } catch (const records::Failure&) {
-        toolkit::file_read_error_box(file);
+    } catch (const records::Failure& failure) {
+        show_unreadable_wind_file(failure.place().text(), failure.detail());
         return false;
     }
     if (bad) {

@@ -1,12 +1,11 @@
 #include "datasets/storage/parameter_file.h"
 
-#include <sstream>
-
 #include "datasets/storage/directories.h"
 #include "datasets/storage/file_names.h"
 #include "formats/bad_input.h"
 #include "formats/default_file.h"
 #include "records/failure.h"
+#include "toolkit/text.h"
 
 namespace datasets {
 namespace {
@@ -14,17 +13,8 @@ namespace {
 /// What a line of a box has room for.
 constexpr std::size_t LINE_WIDTH = 50;
 
-/// `text` in lines of whole words.
 std::vector<std::string> in_lines(const std::string& text) {
-    std::istringstream words(text);
-    std::vector<std::string> lines(1);
-    for (std::string word; words >> word;) {
-        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > LINE_WIDTH) {
-            lines.emplace_back();
-        }
-        lines.back().append(lines.back().empty() ? "" : " ").append(word);
-    }
-    return lines;
+    return toolkit::word_lines(text, LINE_WIDTH);
 }
 
 /// The dataset's wind, which Execute has judged before; one that cannot be read is none.
