@@ -15,8 +15,8 @@ std::string finding_of(std::string_view item, std::string_view value, std::strin
     return text.append(" is ").append(value).append(", but must ").append(rule);
 }
 
-/// A text as long as a line is quoted whole; in a longer one, such as a file whose lines end in CR alone, what
-/// stands around the byte at `offset` is enough to find it by.
+/// A text as long as a line is quoted whole. In a longer one, such as a file whose lines end in CR alone,
+/// what stands around the byte at `offset` is enough to find it by.
 std::string around(std::string_view text, std::size_t offset) {
     constexpr std::size_t WHOLE = 60, BEFORE = 30, AFTER = 10;
     if (text.size() <= WHOLE) {
@@ -62,7 +62,8 @@ void require_no_control_byte(const records::Place& place, std::size_t first_colu
     const auto control = std::ranges::find_if(text, platform::is_control);
     if (control != text.end()) {
         const auto offset = static_cast<std::size_t>(control - text.begin());
-        const records::Place at = {.file = place.file, .record = place.record, .first_column = first_column + offset};
+        const records::Place at = {
+            .file = place.file, .record = place.record, .first_column = first_column + offset};
         throw BadInput(at.text(), item, around(platform::without_trailing_blanks(text), offset),
                        "hold no control character");
     }

@@ -174,14 +174,11 @@ void read_record(Reader& file, const Record& record, ReadFor program, Items&&...
 /// read the record that holds it.
 void require_report_base_name(const Reader& file, ReadFor program, std::string_view DATASET_FILE) {
     const Field& field = NAMES_FIELDS[1];  // after DATASET_NAME
-    const std::string place =
-        file.place()
-            .columns(static_cast<std::size_t>(field.read_column(program) - 1),
-                     static_cast<std::size_t>(field.reading(program).width))
-            .text();
-    const auto refuse = [&](std::string_view rule) {
-        throw BadInput(place, field.item, DATASET_FILE, rule);
-    };
+    const std::string place = file.place()
+                                  .columns(static_cast<std::size_t>(field.read_column(program) - 1),
+                                           static_cast<std::size_t>(field.reading(program).width))
+                                  .text();
+    const auto refuse = [&](std::string_view rule) { throw BadInput(place, field.item, DATASET_FILE, rule); };
     if (DATASET_FILE.size() < 2 || DATASET_FILE.front() == '.' || DATASET_FILE.back() != '.') {
         refuse("be a prefix and its dot, such as \"a.\"");
     }

@@ -56,7 +56,8 @@ bool take_population_distances(RunInformation& run) {
 }
 
 /// Whether the wind file is there and holds what TRAVEX would take. Where TRAVEX could not read it, the box
-/// names the record and the columns as TRAVEX would; a file that cannot be read at all gets the FILE ERROR box.
+/// names the record and the columns as TRAVEX would; a file that cannot be read at all gets the FILE ERROR
+/// box.
 bool wind_file_can_run(const FileStem& wind_file) {
     const std::string file = file_name(wind_file.trimmed(), WIND_EXTENSION);
     if (!toolkit::file_exists(file)) {

@@ -193,7 +193,8 @@ void write_nuclide_count(std::ostream& out, const NuclideList& nuclides) {
 // The figures that a nuclide takes from the catalogue and its chain, in the order of their fields.
 
 std::array<int, 5> factor_pointers(const nuclide_record& nuclide) {
-    return {nuclide.valdrix1, nuclide.valdrix2, nuclide.num_inh_factors, nuclide.ing_record, nuclide.num_records};
+    return {nuclide.valdrix1, nuclide.valdrix2, nuclide.num_inh_factors, nuclide.ing_record,
+            nuclide.num_records};
 }
 
 /// After the name.
@@ -400,7 +401,8 @@ std::string input_file_text(const Dataset& dataset, std::string_view dataset_fil
 }
 
 void save_input_file(const Dataset& dataset, std::string_view dataset_file, std::string_view run_date) {
-    platform::replace_own_text_file(formats::RUN_INPUT_FILE, input_file_text(dataset, dataset_file, run_date));
+    platform::replace_own_text_file(formats::RUN_INPUT_FILE,
+                                    input_file_text(dataset, dataset_file, run_date));
 }
 
 }  // namespace datasets

@@ -13,10 +13,6 @@ namespace {
 /// What a line of a box has room for.
 constexpr std::size_t LINE_WIDTH = 50;
 
-std::vector<std::string> in_lines(const std::string& text) {
-    return toolkit::word_lines(text, LINE_WIDTH);
-}
-
 /// The dataset's wind, which Execute has judged before; one that cannot be read is none.
 std::optional<formats::WindStatistics<float>> wind_of(const Dataset& dataset) {
     const std::string path = std::string(directory_name(Directory::wind_files)) + '\\' +
@@ -38,12 +34,12 @@ std::optional<BadParameter> first_bad_parameter(const Dataset& dataset) {
                                      .rise = dataset.sources.plume_rise,
                                      .wind = wind ? &*wind : nullptr});
     } catch (const formats::BadInput& bad) {
-        return BadParameter{bad.place(), in_lines(bad.finding())};
+        return BadParameter{bad.place(), toolkit::word_lines(bad.finding(), LINE_WIDTH)};
     } catch (const records::Failure& failure) {
         // Its unit says nothing to the user.
         records::Place place = failure.place();
         place.unit = 0;
-        return BadParameter{place.text(), in_lines(failure.detail())};
+        return BadParameter{place.text(), toolkit::word_lines(failure.detail(), LINE_WIDTH)};
     }
     return std::nullopt;
 }

@@ -61,7 +61,8 @@ TEST_F(MainMenu, QuitClearsTheScreenAndRebuildsThePrefixList) {
 TEST_F(MainMenu, TheFilesThatKestaMakesAnewAreFilesOfItsOwn) {
     store("stack", {.name = "Example stack"});
     const std::string stack = root.read("DATASETS/stack.SCR");
-    const std::vector<std::string> made_anew = {"PREFIXES.DAT", "OPTION", "RUNINFO", "INPUT.DAT", "NUCLIDE.DMP"};
+    const std::vector<std::string> made_anew = {"PREFIXES.DAT", "OPTION", "RUNINFO", "INPUT.DAT",
+                                                "NUCLIDE.DMP"};
     for (const std::string& name : made_anew) {
         std::filesystem::create_symlink("DATASETS/stack.SCR", name);
     }
@@ -365,17 +366,18 @@ TEST_F(Execute, ADamagedWindFileIsNamedWithItsRecordAndColumns) {
     } cases[] = {
         {"", "SITE.WND, record 1,", "the file ends before this record."},
         {samples::wind_text().substr(0, 200), "SITE.WND, record 6,", "the file ends before this record."},
-        {wind_text_with(18, "    1.O000"), "SITE.WND, record 18, columns 1-10,", "\"    1.O000\" is not a number."},
+        {wind_text_with(18, "    1.O000"), "SITE.WND, record 18, columns 1-10,",
+         "\"    1.O000\" is not a number."},
         {trailing, "SITE.WND, record 3, columns 97-98,",
          "nothing may follow the last value that the record gives."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.place);
         root.write("WNDFILES/SITE.WND", c.text);
-        expect_no_run(runnable_dataset(),
-                      sees(AllOf(Shows("Execution aborted."), Shows("In wind file"), Shows(c.place),
-                                 Shows(c.detail))),
-                      SPACE);
+        expect_no_run(
+            runnable_dataset(),
+            sees(AllOf(Shows("Execution aborted."), Shows("In wind file"), Shows(c.place), Shows(c.detail))),
+            SPACE);
         EXPECT_THAT(screen(), Shows("Returning to"));
     }
     const FileFault fault(FileStep::read, "SITE.WND");

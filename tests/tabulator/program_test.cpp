@@ -312,7 +312,8 @@ TEST(Talmek, TakesAPrefixOfEightCharactersAndRefusesALongerOne) {
 
     const Site eleven;
     give_prefix(eleven, "abcdefghijk.");
-    eleven.expect_refusal("bad input in INPUT.DAT, record 2, columns 31-42: DATASET_FILE is \"abcdefghijk.\"");
+    eleven.expect_refusal(
+        "bad input in INPUT.DAT, record 2, columns 31-42: DATASET_FILE is \"abcdefghijk.\"");
 }
 
 TEST(Talmek, TheShortestFrontPageEndsWithTheBoxWhichKeepsClearOfTextAboveIt) {

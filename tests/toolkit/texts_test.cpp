@@ -74,7 +74,8 @@ TEST(Texts, AreBrokenIntoLinesOfWholeWordsWhereTheyCanBe) {
     EXPECT_THAT(word_lines("is \"ABCDEFGHIJKLMNOPQRSTUVWXYZ\" here", 10),
                 ElementsAre("is", "\"ABCDEFGHI", "JKLMNOPQRS", "TUVWXYZ\"", "here"));
     EXPECT_THAT(word_lines("is ABCDEFGHIJ", 10), ElementsAre("is", "ABCDEFGHIJ"));
-    EXPECT_THAT(word_lines("\"    1.O000\" is not a number.", 60), ElementsAre("\"    1.O000\" is not a number."));
+    EXPECT_THAT(word_lines("\"    1.O000\" is not a number.", 60),
+                ElementsAre("\"    1.O000\" is not a number."));
     EXPECT_THAT(word_lines("", 10), ElementsAre(""));
 }
 

@@ -105,8 +105,10 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
         int line, column;
         std::string text, message;
     } cases[] = {
-        {INPUT, 2, 31, "\\.", "INPUT.DAT, record 2, columns 31-42: DATASET_FILE is \"\\.\", but must hold no path separator"},
-        {INPUT, 2, 31, " .", "INPUT.DAT, record 2, columns 31-42: DATASET_FILE is \" .\", but must hold no blank"},
+        {INPUT, 2, 31, "\\.",
+         "INPUT.DAT, record 2, columns 31-42: DATASET_FILE is \"\\.\", but must hold no path separator"},
+        {INPUT, 2, 31, " .",
+         "INPUT.DAT, record 2, columns 31-42: DATASET_FILE is \" .\", but must hold no blank"},
         {INPUT, 11, 1, "\a", "INPUT.DAT, record 11, column 1: COMMENTS is \"\\x07econd line\""},
         // What TALMEK alone reads, or would refuse: TRAVEX deletes its reports too.
         {INPUT, 12, 59, "00", "INPUT.DAT, record 12, columns 59-60: NDIST is 0, but must be at least 1"},
