@@ -170,25 +170,30 @@ void read_record(Reader& file, const Record& record, ReadFor program, Items&&...
 }
 
 /// Every report is named by what follows OUTPUT\\, so it must stay there and be seen: without a stem the
-/// reports would be GEN or the hidden .SYN, and without the dot TRAVEX would write abcGEN.
-void require_report_base_name(std::string_view DATASET_FILE) {
+/// reports would be GEN or the hidden .SYN, and without the dot TRAVEX would write abcGEN. `file` has just
+/// read the record that holds it.
+void require_report_base_name(const Reader& file, ReadFor program, std::string_view DATASET_FILE) {
+    const Field& field = NAMES_FIELDS[1];  // after DATASET_NAME
+    const std::string place = file.place()
+                                  .columns(static_cast<std::size_t>(field.read_column(program) - 1),
+                                           static_cast<std::size_t>(field.reading(program).width))
+                                  .text();
+    const auto refuse = [&](std::string_view rule) { throw BadInput(place, field.item, DATASET_FILE, rule); };
     if (DATASET_FILE.size() < 2 || DATASET_FILE.front() == '.' || DATASET_FILE.back() != '.') {
-        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE,
-                       "be a prefix and its dot, such as \"a.\"");
+        refuse("be a prefix and its dot, such as \"a.\"");
     }
     if (DATASET_FILE.find_first_of("\\/") != std::string_view::npos) {
-        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE, "hold no path separator");
+        refuse("hold no path separator");
     }
     // TRAVEX would write OUTPUT\ .GEN, which no listing shows, and TALMEK ends the name at its first blank:
     // a hidden .SYN, or for "a b." the reports of the dataset a.
     if (DATASET_FILE.find(' ') != std::string_view::npos) {
-        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE, "hold no blank");
+        refuse("hold no blank");
     }
     // Only a prefix that DOS could name gets one name by both programs' rules: TALMEK cuts a longer one to
     // eight and ends it at a second dot, which TRAVEX keeps, and so would write another dataset's reports.
     if (!platform::is_dos_stem(DATASET_FILE.substr(0, DATASET_FILE.size() - 1))) {
-        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE,
-                       "be a prefix of 1 to 8 letters, digits, _ or -, and its dot");
+        refuse("be a prefix of 1 to 8 letters, digits, _ or -, and its dot");
     }
 }
 
@@ -196,7 +201,7 @@ RunTexts read_texts(Reader& file, ReadFor program) {
     RunTexts texts;
     read_record(file, DATES_REC, program, texts.DATASET_DATE, texts.RUN_DATE);
     read_record(file, NAMES_REC, program, texts.DATASET_NAME, texts.DATASET_FILE);
-    require_report_base_name(texts.DATASET_FILE.trimmed());
+    require_report_base_name(file, program, texts.DATASET_FILE.trimmed());
     read_record(file, WIND_FILE_REC, program, texts.WIND_FILE);
     read_record(file, POP_FILE_REC, program, texts.POP_FILE);
     read_record(file, FACILITY_REC, program, texts.FACILITY);

@@ -1,5 +1,6 @@
 // The built TALMEK on a worked case that is changed in one place at a time.
 #include <algorithm>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -79,6 +80,19 @@ TEST(Talmek, AGoodRunSaysNothingEmptiesTheErrorFileAndUsesUpTheFrontPage) {
     EXPECT_EQ(site.root.read("RUNINFO"), " 1\r\n");
     EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.FAC", "a.SUM", "a.SYN"));
     EXPECT_FALSE(site.root.has("SYNOP.TMP"));
+}
+
+TEST(Talmek, WritesItsStatusAndItsErrorFileIntoFilesOfItsOwn) {
+    const Site site;
+    site.root.write("DATASETS/stack.SCR", "Example stack");
+    for (const char* name : {"RUNINFO", "ERROR.FIL"}) {
+        std::filesystem::remove(name);
+        std::filesystem::create_symlink("DATASETS/stack.SCR", name);
+    }
+    EXPECT_EQ(site.run(), 0);
+    EXPECT_EQ(site.root.read("DATASETS/stack.SCR"), "Example stack");
+    EXPECT_EQ(site.root.read("RUNINFO"), " 1\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink("ERROR.FIL"));
 }
 
 TEST(Talmek, ARunWithoutTheFactorReportLeavesNoOldOne) {
@@ -298,7 +312,8 @@ TEST(Talmek, TakesAPrefixOfEightCharactersAndRefusesALongerOne) {
 
     const Site eleven;
     give_prefix(eleven, "abcdefghijk.");
-    eleven.expect_refusal("bad input in INPUT.DAT: DATASET_FILE is \"abcdefghijk.\"");
+    eleven.expect_refusal(
+        "bad input in INPUT.DAT, record 2, columns 31-42: DATASET_FILE is \"abcdefghijk.\"");
 }
 
 TEST(Talmek, TheShortestFrontPageEndsWithTheBoxWhichKeepsClearOfTextAboveIt) {

@@ -1,5 +1,6 @@
 // The built TRAVEX on a worked case that is spoiled in one place at a time.
 #include <algorithm>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -42,6 +43,17 @@ TEST(Travex, WritesTheReportsThatAreAskedForAndSaysNothing) {
     EXPECT_EQ(site.root.read("said"), "");
     EXPECT_EQ(site.root.read("RUNINFO"), "1\r\n");
     EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.CHI", "a.GEN", "a.WEA"));
+}
+
+TEST(Travex, WritesItsStatusIntoAFileOfItsOwn) {
+    const Site site;
+    site.root.write("DATASETS/stack.SCR", "Example stack");
+    std::filesystem::remove("RUNINFO");
+    std::filesystem::create_symlink("DATASETS/stack.SCR", "RUNINFO");
+    EXPECT_EQ(site.run(), 0);
+    EXPECT_EQ(site.root.read("DATASETS/stack.SCR"), "Example stack");
+    EXPECT_EQ(site.root.read("RUNINFO"), "1\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink("RUNINFO"));
 }
 
 TEST(Travex, LeavesNoReportOfAnEarlierRunOfTheDataset) {
@@ -106,8 +118,10 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
         int line, column;
         std::string text, message;
     } cases[] = {
-        {INPUT, 2, 31, "\\.", "INPUT.DAT: DATASET_FILE is"},
-        {INPUT, 2, 31, " .", "INPUT.DAT: DATASET_FILE is \" .\", but must hold no blank"},
+        {INPUT, 2, 31, "\\.",
+         "INPUT.DAT, record 2, columns 31-42: DATASET_FILE is \"\\.\", but must hold no path separator"},
+        {INPUT, 2, 31, " .",
+         "INPUT.DAT, record 2, columns 31-42: DATASET_FILE is \" .\", but must hold no blank"},
         {INPUT, 11, 1, "\a", "INPUT.DAT, record 11, column 1: COMMENTS is \"\\x07econd line\""},
         // What TALMEK alone reads, or would refuse: TRAVEX deletes its reports too.
         {INPUT, 12, 59, "00", "INPUT.DAT, record 12, columns 59-60: NDIST is 0, but must be at least 1"},
