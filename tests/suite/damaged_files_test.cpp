@@ -493,6 +493,23 @@ TEST(DamagedFiles, GiveKestaNothingToCopyThatItsScreensWouldRefuse) {
          "Facility Information",
          "Nebraska",
          {"AGRIDATA.DEF, line 28:", "the beef cattle density", "is \"3.0xE-01\", but must be a number."}},
+        // A word missing had a FILE ERROR box, and the state's name and code were taken all the same.
+        {"AGRIDATA.DEF",
+         put(28, 40, "        "),
+         "Facility Information",
+         "Nebraska",
+         {"AGRIDATA.DEF, line 28:", "the state code and its figures", "are 3 words, but must be 4."}},
+        // A name or code with a control character was saved in a dataset that could not be opened again.
+        {"AGRIDATA.DEF",
+         put(28, 5, "\a"),
+         "Facility Information",
+         "Nebr",
+         {"AGRIDATA.DEF, line 28:", "the state's name", "holds a control character or a tilde."}},
+        {"POINTER.DAT",
+         put(208, 6, "\a"),
+         "Radionuclide List",
+         "SR-90",
+         {"Error #2", "POINTER.DAT, line 208:", "holds a control character or a tilde."}},
         // SR-90's line, which offers class Y at 1 um: one inhalation set. A class that the line does not
         // offer was caught only by TALMEK, which found no factors for it.
         {"POINTER.DAT",
