@@ -343,6 +343,13 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
          "INPUT.DAT, record 24, columns 21-28: NR_INH_FCTRS"},
         {"INPUT.DAT", put(12, 57, "1"), Program::TRAVEX, "INPUT.DAT, record 12, columns 51-58: NDIST"},
         {"INPUT.DAT", put(23, 31, "x"), Program::TRAVEX, "INPUT.DAT, record 23, column 31: VG"},
+        // A real typed without its point, whose last three digits are read as decimals: H-3 released at 100
+        // Ci/y ran as 0.1, and the effective dose was 2.68E-02 for 4.33E-02.
+        {"INPUT.DAT", put(22, 1, "       100"), Program::TRAVEX,
+         "INPUT.DAT, record 22, columns 1-10: RELEASE_RATE is \"100\", but must have its decimal point"},
+        {"INPUT.DAT", put(22, 1, "       100"), Program::TALMEK, "INPUT.DAT, record 22, columns 1-10"},
+        {"INPUT.DAT", put(26, 1, "      1E-3"), Program::TRAVEX,
+         "INPUT.DAT, record 26, columns 1-10: RELEASE_RATE is \"1E-3\""},
         // A population file whose values no longer stand in their fields, where blanks are passed over: a
         // byte added moved the values after it, and the 3 people after ".        0" became 0.3 (1.76E-02
         // for 1.75E-02); a digit among the blanks of a 0 read as 40 (collective 1.18E-01 for 1.17E-01); a
