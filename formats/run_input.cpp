@@ -65,6 +65,28 @@ void refuse_blanks_within_numbers(const Reader& file, const Record& record, Read
     }
 }
 
+/// "100" as a release rate would be read as 0.100 Ci/y. The screens give every real its point and KESTA
+/// writes it, so a real without one was typed into the file, and is refused rather than read otherwise than
+/// it looks.
+void refuse_reals_without_point(const Reader& file, const Record& record, ReadFor program) {
+    const std::string_view line = file.record();
+    for (const Field& field : record.fields) {
+        const auto first = static_cast<std::size_t>(field.read_column(program) - 1);
+        if (field.edit != Edit::real || field.reading(program).width == 0 || first >= line.size()) {
+            continue;
+        }
+        const std::string_view text =
+            line.substr(first, static_cast<std::size_t>(field.reading(program).width));
+        const std::size_t from = text.find_first_not_of(' ');
+        if (from != std::string_view::npos && text.find('.') == std::string_view::npos) {
+            throw BadInput(file.place().columns(first, text.size()).text(), field.item,
+                           text.substr(from, text.find_last_not_of(' ') + 1 - from),
+                           "have its decimal point, without which its last " + std::to_string(REAL_DECIMALS) +
+                               " digits are taken for decimals");
+        }
+    }
+}
+
 /// Whether a program reads `column` (from 1) of the field.
 bool is_read(const Field& field, int column) {
     return std::ranges::any_of(std::array{ReadFor::TRAVEX, ReadFor::TALMEK}, [&](ReadFor program) {
@@ -155,6 +177,7 @@ void read_fields(Reader& file, const Record& record, ReadFor program, std::span<
         file.read_items(records::Layout(reading_layout(record, program)), read);
         refuse_control_bytes(file, record, program, items);
         refuse_blanks_within_numbers(file, record, program);
+        refuse_reals_without_point(file, record, program);
     }
     refuse_unread_text(file, record);
 }

@@ -168,6 +168,12 @@ void show_dataset_read_error() {
                                see_guide());
 }
 
+void show_dataset_not_saved(std::string_view reason) {
+    warn(error_box(5, 10), Lines{"", yellow("Dataset not saved."), "", "Its file would not read back:",
+                                 reason, "", "The file on disk keeps what it held."} +
+                               see_guide());
+}
+
 void show_dataset_exists(std::string_view name) {
     warn(menu_box(2, 3),
          {"", "Dataset", yellow(without_trailing_blanks(name)), "already exists.", "", CONTINUE, ""});

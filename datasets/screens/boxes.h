@@ -17,6 +17,8 @@ namespace datasets {
 
 void show_no_datasets();
 void show_dataset_read_error();
+/// `reason` tells what of the dataset's text would not read back.
+void show_dataset_not_saved(std::string_view reason);
 void show_dataset_exists(std::string_view name);
 void show_name_too_short();
 /// Stays on the screen, with room for the name.

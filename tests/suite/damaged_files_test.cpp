@@ -343,6 +343,13 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
          "INPUT.DAT, record 24, columns 21-28: NR_INH_FCTRS"},
         {"INPUT.DAT", put(12, 57, "1"), Program::TRAVEX, "INPUT.DAT, record 12, columns 51-58: NDIST"},
         {"INPUT.DAT", put(23, 31, "x"), Program::TRAVEX, "INPUT.DAT, record 23, column 31: VG"},
+        // A real typed without its point, whose last three digits are read as decimals: H-3 released at 100
+        // Ci/y ran as 0.1, and the effective dose was 2.68E-02 for 4.33E-02.
+        {"INPUT.DAT", put(22, 1, "       100"), Program::TRAVEX,
+         "INPUT.DAT, record 22, columns 1-10: RELEASE_RATE is \"100\", but must have its decimal point"},
+        {"INPUT.DAT", put(22, 1, "       100"), Program::TALMEK, "INPUT.DAT, record 22, columns 1-10"},
+        {"INPUT.DAT", put(26, 1, "      1E-3"), Program::TRAVEX,
+         "INPUT.DAT, record 26, columns 1-10: RELEASE_RATE is \"1E-3\""},
         // A population file whose values no longer stand in their fields, where blanks are passed over: a
         // byte added moved the values after it, and the 3 people after ".        0" became 0.3 (1.76E-02
         // for 1.75E-02); a digit among the blanks of a 0 read as 40 (collective 1.18E-01 for 1.17E-01); a
@@ -509,6 +516,23 @@ TEST(DamagedFiles, GiveKestaNothingToCopyThatItsScreensWouldRefuse) {
          "Facility Information",
          "Nebraska",
          {"AGRIDATA.DEF, line 28:", "the beef cattle density", "is \"3.0xE-01\", but must be a number."}},
+        // A word missing had a FILE ERROR box, and the state's name and code were taken all the same.
+        {"AGRIDATA.DEF",
+         put(28, 40, "        "),
+         "Facility Information",
+         "Nebraska",
+         {"AGRIDATA.DEF, line 28:", "the state code and its figures", "are 3 words, but must be 4."}},
+        // A name or code with a control character was saved in a dataset that could not be opened again.
+        {"AGRIDATA.DEF",
+         put(28, 5, "\a"),
+         "Facility Information",
+         "Nebr",
+         {"AGRIDATA.DEF, line 28:", "the state's name", "holds a control character or a tilde."}},
+        {"POINTER.DAT",
+         put(208, 6, "\a"),
+         "Radionuclide List",
+         "SR-90",
+         {"Error #2", "POINTER.DAT, line 208:", "holds a control character or a tilde."}},
         // SR-90's line, which offers class Y at 1 um: one inhalation set. A class that the line does not
         // offer was caught only by TALMEK, which found no factors for it.
         {"POINTER.DAT",
