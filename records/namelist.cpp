@@ -264,6 +264,14 @@ private:
         if (!accept('\'') && !accept('"')) {
             Value value{std::string(take_while(is_plain_character))};
             const bool at_delimiter = !at_end() && is_delimiter(text_[next_]);
+            // An assignment whose name is damaged, such as O-GLOC='SUM', is refused where it is assigned.
+            if (value.text.find('=') != std::string::npos) {
+                if (at_delimiter) {
+                    take_value();
+                }
+                value.text = text_.substr(start, next_ - start);
+                return value;
+            }
             // What is left of a * follows a count that is none, such as -1.*'SUM'.
             if (value.text.find('*') != std::string::npos) {
                 if (at_delimiter) {
@@ -271,8 +279,7 @@ private:
                 }
                 refuse(start, BAD_REPEAT_COUNT);
             }
-            // A name that is damaged, such as O-GLOC='SUM', is refused where it is assigned.
-            if (at_delimiter && !value.text.ends_with('=')) {
+            if (at_delimiter) {
                 ++next_;
                 refuse(start, "holds an apostrophe that neither opens nor closes a text");
             }
