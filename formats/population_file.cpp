@@ -90,15 +90,16 @@ void require_increasing_rings(std::string_view name, const std::vector<float>& P
 /// ring that is counted.
 void require_people_in_the_rings(std::string_view name, int rings, const PopulationGrid& POP_GRID) {
     const int first_record = FIRST_RING_RECORD + (rings + VALUES_PER_RECORD - 1) / VALUES_PER_RECORD;
-    const std::string unused = "be 0: the file has " + std::to_string(rings) + " rings, and unused rings are 0";
+    const std::string unused =
+        "be 0: the file has " + std::to_string(rings) + " rings, and unused rings are 0";
     for (int direction = 0; direction < NUM_DIRECTIONS; ++direction) {
         for (int ring = 0; ring < MAX_DISTANCES; ++ring) {
             const float people = POP_GRID[direction][ring];
             if (people < 0 || (ring >= rings && people != 0)) {
                 throw BadInput(
                     value_place(name, first_record, direction * MAX_DISTANCES + ring).text(),
-                    "POP_GRID(" + std::to_string(direction + 1) + "," + std::to_string(ring + 1) + ")", people,
-                    people < 0 ? "not be negative" : unused);
+                    "POP_GRID(" + std::to_string(direction + 1) + "," + std::to_string(ring + 1) + ")",
+                    people, people < 0 ? "not be negative" : unused);
             }
         }
     }

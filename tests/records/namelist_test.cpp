@@ -101,11 +101,13 @@ TEST_F(Namelist, MistakesAreNamed) {
         {"&POOL NAME=ab\t &END", "column 14: in group POOL, a tab stands"},
         // An apostrophe too many or too few takes the text around it into a name.
         {"&POOL NAME=0EFFEC' &END",
-         "record 1, columns 12-18: in group POOL, \"0EFFEC'\" holds an apostrophe that neither opens nor closes"},
+         "record 1, columns 12-18: in group POOL, \"0EFFEC'\" holds an apostrophe that neither opens "
+         "nor closes"},
         {"&POOL NAME='0E'F' &END", "\"'0E'F'\" goes on after the apostrophe that closes it"},
         {"&USAG X=A' &END\n&POOL N=1 &END", "in group USAG, \"A'\" holds an apostrophe"},
         // A repeat count is a whole number from 1, and a name a letter, then letters, digits and _.
-        {"&POOL NAME=-1.*'SUM' &END", "\"-1.*'SUM'\" is not a value: a repeat count is a whole number from 1"},
+        {"&POOL NAME=-1.*'SUM' &END",
+         "\"-1.*'SUM'\" is not a value: a repeat count is a whole number from 1"},
         {"&POOL TG=0*5 &END", "\"0*5\" is not a value: a repeat count"},
         {"&POOL TG=2.*5 &END", "\"2.*5\" is not a value: a repeat count"},
         {"&POOL NAME='a', O-GLOC=2 &END", "\"O-GLOC=2\" stands among the values of NAME(2), but holds ="},
@@ -121,8 +123,8 @@ TEST_F(Namelist, MistakesAreNamed) {
 TEST_F(Namelist, NothingStandsBetweenGroupsOrAfterTheLast) {
     const std::pair<const char*, const char*> cases[] = {
         {"&POOL N=1 &END\nQSUBF=12.5, R1=0.2\n&USAG &END",
-         "record 2, columns 1-10: after group POOL, \"QSUBF=12.5\" stands outside any group, where only blanks "
-         "and line ends may"},
+         "record 2, columns 1-10: after group POOL, \"QSUBF=12.5\" stands outside any group, where "
+         "only blanks and line ends may"},
         {"&USAG &END\n&POOL N=1 &END TG=2", "columns 16-19: after group POOL, \"TG=2\" stands outside"},
         {"&POOL N=1 &END &END", "after group POOL, \"&END\" is not the name of a group"},
         {"&POOL N=1 &END\n&USAG X='a &END", "\"'a &END\" is not closed"},

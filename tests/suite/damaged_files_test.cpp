@@ -391,17 +391,18 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         // (a collective dose of 5.95E-01 for 1.17E-01), and a first value that fills its field may have come
         // from the left: 1.10E+05.
         {"POPFILES/MADEUP.POP", PEOPLE_SWAPPED, Program::TRAVEX,
-         "MADEUP.POP, record 5, columns 21-30: POP_GRID(1,11) is 24, but must be 0: the file has 10 rings, and "
-         "unused rings are 0",
+         "MADEUP.POP, record 5, columns 21-30: POP_GRID(1,11) is 24, but must be 0: the file has 10 "
+         "rings, and unused rings are 0",
          "town"},
-        {"POPFILES/MADEUP.POP", PEOPLE_SWAPPED, Program::TALMEK, "MADEUP.POP, record 5, columns 21-30", "town"},
+        {"POPFILES/MADEUP.POP", PEOPLE_SWAPPED, Program::TALMEK, "MADEUP.POP, record 5, columns 21-30",
+         "town"},
         {"POPFILES/MADEUP.POP", put(4, 1, "9999999999"), Program::TRAVEX,
-         "MADEUP.POP, record 4, columns 1-10: POP_GRID(1,1) is \"9999999999\", but must be one number, with a "
-         "blank before it",
+         "MADEUP.POP, record 4, columns 1-10: POP_GRID(1,1) is \"9999999999\", but must be one number, "
+         "with a blank before it",
          "town"},
-        // DEFAULT.DAT's own text. An assignment that has left its group kept its variable 0: 3.27E-02 for
-        // 4.33E-02, and pasture 0. A stray apostrophe labelled every report 0EFFEC'; a count or a code that is
-        // none dropped location tables.
+        // DEFAULT.DAT's own text. An assignment that has left its group kept its variable 0: 3.27E-02
+        // for 4.33E-02, and pasture 0. A stray apostrophe labelled every report 0EFFEC'; a count or a
+        // code that is none dropped location tables.
         {"DEFAULT.DAT", swap_records(6, 7), Program::TRAVEX,
          "DEFAULT.DAT, record 6, columns 3-12: after group POOL, \"QSUBF=12.5\" stands outside any group"},
         {"DEFAULT.DAT", swap_records(6, 7), Program::TALMEK, "DEFAULT.DAT, record 6, columns 3-12"},
@@ -419,8 +420,8 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
          "INPUT.DAT, record 4, columns 1-40: POP_FILE is \"Example facility (made up)\", but must be empty"},
         {"INPUT.DAT", swap_records(4, 5), Program::TALMEK, "INPUT.DAT, record 4, columns 1-40: POP_FILE"},
         // The line end of the empty line in whose place the dose box stands, lost: the front page moved up.
-        {"SYNOP.TMP", [](std::string& bytes) { bytes.erase(offset_of(bytes, 32, 1) - 1, 1); }, Program::TALMEK,
-         "SYNOP.TMP, record 31, column 1: the line is"},
+        {"SYNOP.TMP", [](std::string& bytes) { bytes.erase(offset_of(bytes, 32, 1) - 1, 1); },
+         Program::TALMEK, "SYNOP.TMP, record 31, column 1: the line is"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file + ": " + row.message);

@@ -91,7 +91,8 @@ TEST(Travex, AnIndividualRunNeedsNoPopulationFile) {
     const Site named;
     named.put(INPUT, 12, 10, "0");
     named.expect_error_stop(
-        "INPUT.DAT, record 4, columns 1-40: POP_FILE is \"POPFILES\\SITE.POP\", but must be empty in an individual run");
+        "INPUT.DAT, record 4, columns 1-40: POP_FILE is \"POPFILES\\SITE.POP\", but must be empty in an "
+        "individual run");
 }
 
 TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
@@ -231,7 +232,8 @@ TEST(Travex, EveryGradientIsThatOfAStableClassWhereverItMatters) {
     without_G.assign("METE", "TG(3)=-0.02");
     // The classes of each direction still add up to 1.
     for (int line = 18; line <= 33; ++line) {
-        without_G.put(WIND, line, 1, "    0.1500    0.1500    0.1500    0.1500    0.2000    0.2000    0.0000");
+        without_G.put(WIND, line, 1,
+                      "    0.1500    0.1500    0.1500    0.1500    0.2000    0.2000    0.0000");
     }
     without_G.expect_error_stop("DEFAULT.DAT, group METE: TG(3) is -0.02, but must be above -0.0098");
 }
