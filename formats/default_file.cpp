@@ -238,7 +238,8 @@ void read_table_requests(Reader& file, std::string_view group, TabulatorParamete
     check.within("NTLOC", NTLOC, 0, MAX_LOCATION_TABLES);
     for (int i = 0; i < NTLOC; ++i) {
         // A code that stands for no table would leave the table out without a word.
-        check.require(PTLOC[i] >= 1, element("PTLOC", i), PTLOC[i], "be 1 to 7 (8 and above count as 5)");
+        check.require(PTLOC[i] >= 1, element("PTLOC", i), PTLOC[i],
+                      "be 1 or more: 1 to 7, or 8 and above for 5");
         check.require(FALOC[i] == FALOC_DOSE || FALOC[i] == FALOC_RISK, element("FALOC", i), FALOC[i],
                       "be 1 (dose) or 2 (risk)");
         check.require(LTABLE[i] == LTABLE_INDIVIDUAL || LTABLE[i] == LTABLE_COLLECTIVE, element("LTABLE", i),

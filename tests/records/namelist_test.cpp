@@ -1,3 +1,5 @@
+#include <span>
+
 #include <gmock/gmock.h>
 
 #include "records/reader.h"
@@ -12,6 +14,13 @@ using testing::ThrowsMessage;
 class Namelist : public testing::Test {
 protected:
     void read(const std::string& text) { Reader(5, "DEFAULT.DAT", text).read_group(group); }
+
+    /// Each text read as a file, with a part of the message that it must fail with.
+    void expect_failures(std::span<const std::pair<const char*, const char*>> cases) {
+        for (const auto& [text, message] : cases) {
+            EXPECT_THAT([&] { read(text); }, ThrowsMessage<Failure>(HasSubstr(message)));
+        }
+    }
 
     std::int16_t count = -1;
     std::array<float, 4> reals = {9, 9, 9, 9};
@@ -113,9 +122,7 @@ TEST_F(Namelist, MistakesAreNamed) {
         {"&POOL NAME='a', O-GLOC=2 &END", "\"O-GLOC=2\" stands among the values of NAME(2), but holds ="},
         {"&POOL TG=1, T-G=2 &END", "\"T-G=2\" stands among the values of TG(2), but holds ="},
     };
-    for (const auto& c : cases) {
-        EXPECT_THAT([&] { read(c.first); }, ThrowsMessage<Failure>(HasSubstr(c.second)));
-    }
+    expect_failures(cases);
 }
 
 /// Whatever group a program reads, the file holds groups and blanks from the first group on: an assignment
@@ -130,9 +137,7 @@ TEST_F(Namelist, NothingStandsBetweenGroupsOrAfterTheLast) {
         {"&POOL N=1 &END\n&USAG X='a &END", "\"'a &END\" is not closed"},
         {"&POOL N=1 &END\n&USAG X=1", "group USAG has no &END"},
     };
-    for (const auto& c : cases) {
-        EXPECT_THAT([&] { read(c.first); }, ThrowsMessage<Failure>(HasSubstr(c.second)));
-    }
+    expect_failures(cases);
 }
 
 }  // namespace

@@ -433,7 +433,7 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
     }
 }
 
-TEST(DamagedFiles, WhatACopyOrAnEditorAddsAtTheEndStillRuns) {
+TEST(DamagedFiles, WhatDosOrAnEditorWritesStillRuns) {
     const Damage copy_as_text = [](std::string& bytes) { bytes += '\x1a'; };
     const Damage empty_line = [](std::string& bytes) { bytes += "\r\n"; };
     // TRAVEX reads the factor database before TALMEK does.
@@ -449,6 +449,10 @@ TEST(DamagedFiles, WhatACopyOrAnEditorAddsAtTheEndStillRuns) {
         {"POPFILES/MADEUP.POP", empty_line, Program::TALMEK, "", "town"},
         // Values that stand at the left of their fields, apart from the ones before them.
         {"POPFILES/MADEUP.POP", put(4, 12, "3.        "), Program::TALMEK, "", "town"},
+        // Fortran's spellings, in lower case, a value on the next line and a comma after the last.
+        {"DEFAULT.DAT", copy_as_text, Program::TALMEK, ""},
+        {"DEFAULT.DAT", replace("TG=0.005,0.0275,0.04", "tg=5.0D-3,\r\n 0.0275, 0.04,"), Program::TRAVEX, ""},
+        {"DEFAULT.DAT", replace("ORGN='EFFEC'", "orgn=EFFEC"), Program::TALMEK, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);

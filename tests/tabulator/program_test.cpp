@@ -360,7 +360,7 @@ TEST(Talmek, HighPathwayCodesAreTheInternalOnes) {
 
 TEST(Talmek, RefusesTableCodesThatStandForNoTable) {
     const std::pair<const char*, const char*> cases[] = {
-        {"NTLOC=7 PTLOC(2)=0", "PTLOC(2) is 0, but must be 1 to 7 (8 and above count as 5)"},
+        {"NTLOC=7 PTLOC(2)=0", "PTLOC(2) is 0, but must be 1 or more: 1 to 7, or 8 and above for 5"},
         {"NTLOC=7 FALOC(3)=3", "FALOC(3) is 3, but must be 1 (dose) or 2 (risk)"},
         {"NTLOC=7 LTABLE=2", "LTABLE(1) is 2, but must be 1 (individual) or 3 (collective)"},
         {"NTLOC=7 LTABLE(7)=-3", "LTABLE(7) is -3"},
