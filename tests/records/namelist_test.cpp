@@ -17,8 +17,8 @@ protected:
 
     /// Each text read as a file, with a part of the message that it must fail with.
     void expect_failures(std::span<const std::pair<const char*, const char*>> cases) {
-        for (const auto& [text, message] : cases) {
-            EXPECT_THAT([&] { read(text); }, ThrowsMessage<Failure>(HasSubstr(message)));
+        for (const auto& c : cases) {
+            EXPECT_THAT([&] { read(c.first); }, ThrowsMessage<Failure>(HasSubstr(c.second)));
         }
     }
 
