@@ -335,6 +335,19 @@ void read_chain_records(Reader& file, Nuclide& nuclide, int NNUC) {
     require_within(RUN_INPUT_FILE, "IAN" + of_nuclide, nuclide.IAN, 0, NNUC);
 }
 
+/// An individual run has no population file, and KESTA leaves its record empty: a text there is a record
+/// that was moved, such as the facility's name, which every report would then be without.
+void require_no_population_file(const RunInput& run) {
+    if (run.is_population_run() || run.texts.POP_FILE.is_blank()) {
+        return;
+    }
+    const auto record = std::ranges::find(TEXT_RECORDS, &POP_FILE_REC) - TEXT_RECORDS.begin() + 1;
+    const Field& field = POP_FILE_REC.fields.front();
+    const records::Place place{.file = std::string(RUN_INPUT_FILE), .record = static_cast<int>(record)};
+    throw BadInput(place.columns(0, static_cast<std::size_t>(field.last)).text(), field.item,
+                   run.texts.POP_FILE.trimmed(), "be empty in an individual run");
+}
+
 int unit_of(ReadFor program) {
     return program == ReadFor::TRAVEX ? TRAVEX_UNIT : TALMEK_UNIT;
 }
@@ -342,6 +355,7 @@ int unit_of(ReadFor program) {
 RunInput read_all(Reader& file, ReadFor program) {
     RunInput run{.texts = read_texts(file, program)};
     read_switches_and_distances(file, program, run);
+    require_no_population_file(run);
     read_record(file, WEATHER_REC, program, run.LID_HEIGHT, run.TEMPERATURE, run.PRECIPITATION);
     read_sources(file, program, run);
     read_nuclides(file, program, run);

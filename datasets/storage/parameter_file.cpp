@@ -1,7 +1,5 @@
 #include "datasets/storage/parameter_file.h"
 
-#include "datasets/storage/directories.h"
-#include "datasets/storage/file_names.h"
 #include "formats/bad_input.h"
 #include "formats/default_file.h"
 #include "records/failure.h"
@@ -13,26 +11,12 @@ namespace {
 /// What a line of a box has room for.
 constexpr std::size_t LINE_WIDTH = 50;
 
-/// The dataset's wind, which Execute has judged before; one that cannot be read is none.
-std::optional<formats::WindStatistics<float>> wind_of(const Dataset& dataset) {
-    const std::string path = std::string(directory_name(Directory::wind_files)) + '\\' +
-                             file_name(dataset.weather.wind_file.trimmed(), WIND_EXTENSION);
-    try {
-        return formats::read_wind_file(path);
-    } catch (const records::Failure&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 std::optional<BadParameter> first_bad_parameter(const Dataset& dataset) {
-    const std::optional<formats::WindStatistics<float>> wind = wind_of(dataset);
     try {
         formats::check_default_file({.NDIST = count_distances(dataset.run.distances),
-                                     .is_population_run = dataset.run.type == RunType::population,
-                                     .rise = dataset.sources.plume_rise,
-                                     .wind = wind ? &*wind : nullptr});
+                                     .is_population_run = dataset.run.type == RunType::population});
     } catch (const formats::BadInput& bad) {
         return BadParameter{bad.place(), toolkit::word_lines(bad.finding(), LINE_WIDTH)};
     } catch (const records::Failure& failure) {

@@ -539,12 +539,6 @@ TEST_F(Execute, RefusesAValueUnlikeItsSource) {
 /// DEFAULT.DAT serves every dataset, so the box says which of its groups or records to correct; then the
 /// user is back at the main menu, and no program of the run has started.
 TEST_F(Execute, RefusesADefaultFileThatAProgramOfTheRunWouldStopOn) {
-    // Stable air of class F, whose gradient matters to a buoyant plume.
-    constexpr int NORTH = 0, F = 5;
-    formats::WindStatistics<double> wind{.AVGSPD = 3};
-    wind.DIRFRQ[NORTH] = wind.STBFRQ[F][NORTH] = 1;
-    wind.HARSPD[F][NORTH] = wind.ARISPD[F][NORTH] = 3;
-    root.write("WNDFILES/SITE.WND", samples::dos_text(formats::wind_file_text(wind)));
     const std::string starter = root.read("DEFAULT.DAT");
     const auto with = [&](const std::string& good, const std::string& bad) {
         return std::string(starter).replace(starter.find(good), good.size(), bad);
@@ -564,9 +558,14 @@ TEST_F(Execute, RefusesADefaultFileThatAProgramOfTheRunWouldStopOn) {
          "values of ORGN(2), but holds =: an assignment"},
         {with("NR_ORG_WTS=1", "NR_ORG_WTS=0"), "In DEFAULT.DAT, group ORGAN,", "ORG_WTS(1) is given, but"},
         {with("PATH=5", "PATH=9"), "In DEFAULT.DAT, group ORGAN,", "PATH(1) is 9, but must be 1 to 5"},
-        // The gradients of a buoyant plume, in the stable classes of the wind file.
+        // The gradients of the stable classes, which the weather report prints whatever the plume.
         {with("TG=0.005,0.0275,0.04", "TG=3*-0.01"), "In DEFAULT.DAT, group METE,",
-         "TG(2) is -0.01, but must be above -0.0098"},
+         "TG(1) is -0.01, but must be above -0.0098"},
+        // Text that has left its group, and a text whose apostrophe is one too many.
+        {with("&POOL DILFAC=1.0, USEFAC=0.0 &END", "&POOL DILFAC=1.0 &END USEFAC=0.0"),
+         "In DEFAULT.DAT, record 5, columns 23-32,", "after group POOL, \"USEFAC=0.0\" stands outside"},
+        {with("ORGN='EFFEC'", "ORGN=EFFEC'"), "In DEFAULT.DAT, record 11, columns 25-30,",
+         "\"EFFEC'\" holds an apostrophe that"},
         {with("Starter figures", "Starter\afigures"), "In DEFAULT.DAT, record 1, column 8,",
          "the note on the data is"},
         {with("&LOCTBLI", "&LOCTBL"), "In DEFAULT.DAT,", "group LOCTBLI is missing"},
@@ -586,14 +585,6 @@ TEST_F(Execute, RefusesADefaultFileThatAProgramOfTheRunWouldStopOn) {
                       SPACE);
         EXPECT_THAT(screen(), Shows("Returning to"));
     }
-    // A plume that is not buoyant does not need the gradients.
-    root.write("DEFAULT.DAT", with("TG=0.005,0.0275,0.04", "TG=3*-0.01"));
-    Dataset fixed_rise = runnable_dataset();
-    fixed_rise.sources.plume_rise = PlumeRiseType::fixed;
-    store("a", fixed_rise);
-    run("EXECUTE", ENTER, ENTER);
-    EXPECT_EQ(run_control(), "1 3");
-
     // The same file serves a dataset with distances enough, and the letters of code page 437 are no damage.
     root.write("DEFAULT.DAT",
                with("ILOC=0, JLOC=0", "ILOC=13, JLOC=3").insert(0, "Checked in Z\x81rich\r\n"));

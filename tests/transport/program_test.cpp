@@ -106,10 +106,18 @@ TEST(Travex, StopsOnARiseUnderAZeroPlumeRise) {
 TEST(Travex, AnIndividualRunNeedsNoPopulationFile) {
     const Site site;
     site.put(INPUT, 12, 10, "0");
+    site.put(INPUT, 4, 1, "                 ");
     std::filesystem::remove(PEOPLE);
     EXPECT_EQ(site.run(), 0);
     // Four nuclides at 16 directions and 13 distances.
     EXPECT_EQ(std::ranges::count(site.root.read("TRAVEX.TMP"), '\n'), 4 * (1 + 16 * 13));
+
+    // KESTA leaves the record empty; a name there is a record moved.
+    const Site named;
+    named.put(INPUT, 12, 10, "0");
+    named.expect_error_stop(
+        "INPUT.DAT, record 4, columns 1-40: POP_FILE is \"POPFILES\\SITE.POP\", but must be empty in an "
+        "individual run");
 }
 
 TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
@@ -235,21 +243,26 @@ TEST(Travex, StopsOnABadParameterBeforeItTouchesAnyResult) {
     }
 }
 
-TEST(Travex, TheGradientsMatterOnlyToBuoyantPlumes) {
-    const Site site;
-    site.assign("METE", "TG=3*-0.02");
-    site.put(INPUT, 12, 30, "1");
-    EXPECT_EQ(site.run(), 0);
-}
+TEST(Travex, EveryGradientIsThatOfAStableClassWhereverItMatters) {
+    const Site slightly_stable;
+    // Slightly stable air still cools with height, more slowly than rising air.
+    slightly_stable.assign("METE", "TG(1)=-0.005");
+    EXPECT_EQ(slightly_stable.run(), 0);
 
-TEST(Travex, TheGradientOfAClassThatNeverOccursDoesNotMatter) {
-    const Site site;
-    site.assign("METE", "TG(3)=-0.02");
+    // What the weather report prints is a stable class's gradient too, with a plume that does not need it,
+    const Site fixed_rise;
+    fixed_rise.assign("METE", "TG=3*-9999.");
+    fixed_rise.put(INPUT, 12, 30, "1");
+    fixed_rise.expect_error_stop("DEFAULT.DAT, group METE: TG(1) is -9999, but must be above -0.0098");
+    // or for a class that never occurs.
+    const Site without_G;
+    without_G.assign("METE", "TG(3)=-0.02");
     // The classes of each direction still add up to 1.
     for (int line = 18; line <= 33; ++line) {
-        site.put(WIND, line, 1, "    0.1500    0.1500    0.1500    0.1500    0.2000    0.2000    0.0000");
+        without_G.put(WIND, line, 1,
+                      "    0.1500    0.1500    0.1500    0.1500    0.2000    0.2000    0.0000");
     }
-    EXPECT_EQ(site.run(), 0);
+    without_G.expect_error_stop("DEFAULT.DAT, group METE: TG(3) is -0.02, but must be above -0.0098");
 }
 
 TEST(Travex, APlumeRiseTypeAboveThreeIsAFixedRise) {
