@@ -15,6 +15,19 @@ std::string finding_of(std::string_view item, std::string_view value, std::strin
     return text.append(" is ").append(value).append(", but must ").append(rule);
 }
 
+/// A text as long as a line is quoted whole. In a longer one, such as a file whose lines end in CR alone,
+/// what stands around the byte at `offset` is enough to find it by.
+std::string around(std::string_view text, std::size_t offset) {
+    constexpr std::size_t WHOLE = 60, BEFORE = 30, AFTER = 10;
+    if (text.size() <= WHOLE) {
+        return std::string(text);
+    }
+    const std::size_t first = offset > BEFORE ? offset - BEFORE : 0;
+    const std::size_t end = std::min(text.size(), offset + 1 + AFTER);
+    return (first > 0 ? "..." : "") + std::string(text.substr(first, end - first)) +
+           (end < text.size() ? "..." : "");
+}
+
 }  // namespace
 
 std::string number_text(double value) {
@@ -48,9 +61,11 @@ void require_no_control_byte(const records::Place& place, std::size_t first_colu
                              std::string_view text) {
     const auto control = std::ranges::find_if(text, platform::is_control);
     if (control != text.end()) {
-        const auto column = first_column + static_cast<std::size_t>(control - text.begin());
-        const records::Place at = {.file = place.file, .record = place.record, .first_column = column};
-        throw BadInput(at.text(), item, platform::without_trailing_blanks(text), "hold no control character");
+        const auto offset = static_cast<std::size_t>(control - text.begin());
+        const records::Place at = {
+            .file = place.file, .record = place.record, .first_column = first_column + offset};
+        throw BadInput(at.text(), item, around(platform::without_trailing_blanks(text), offset),
+                       "hold no control character");
     }
 }
 

@@ -38,7 +38,7 @@ void require_within(std::string_view file, std::string_view item, int value, int
 /// Throws BadInput, naming the record and the column, when a text that was read at `place` from
 /// `first_column` on holds a byte that a terminal or a printer acts on: one of the controls of ASCII, or DEL.
 /// Copied into a report, it would act when the report is shown or printed. The letters of code page 437,
-/// 80h to 9Fh among them, are welcome.
+/// 80h to 9Fh among them, are welcome. A text longer than a line is quoted only around the byte.
 void require_no_control_byte(const records::Place& place, std::size_t first_column, std::string_view item,
                              std::string_view text);
 

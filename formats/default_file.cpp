@@ -234,8 +234,16 @@ void read_table_requests(Reader& file, std::string_view group, TabulatorParamete
                       {"PTLOC", PTLOC},
                       {"FALOC", FALOC},
                       {"LTABLE", LTABLE}}});
-    GroupCheck(group).within("NTLOC", NTLOC, 0, MAX_LOCATION_TABLES);
+    const GroupCheck check(group);
+    check.within("NTLOC", NTLOC, 0, MAX_LOCATION_TABLES);
     for (int i = 0; i < NTLOC; ++i) {
+        // A code that stands for no table would leave the table out without a word.
+        check.require(PTLOC[i] >= 1, element("PTLOC", i), PTLOC[i],
+                      "be 1 or more: 1 to 7, or 8 and above for 5");
+        check.require(FALOC[i] == FALOC_DOSE || FALOC[i] == FALOC_RISK, element("FALOC", i), FALOC[i],
+                      "be 1 (dose) or 2 (risk)");
+        check.require(LTABLE[i] == LTABLE_INDIVIDUAL || LTABLE[i] == LTABLE_COLLECTIVE, element("LTABLE", i),
+                      LTABLE[i], "be 1 (individual) or 3 (collective)");
         t.table_requests.push_back({RNLOC[i], OGLOC[i], PTLOC[i], FALOC[i], LTABLE[i]});
     }
 }
@@ -250,25 +258,15 @@ bool begins_group(const std::string& line) {
 TemperatureGradients read_temperature_gradients() {
     TemperatureGradients TG{};
     Reader(UNIT, DEFAULT_FILE).read_group({"METE", {{"TG", TG}}});
-    return TG;
-}
-
-void check_temperature_gradients(const TemperatureGradients& TG, PlumeRiseType rise,
-                                 const WindStatistics<float>& wind) {
-    if (rise != PlumeRiseType::buoyant) {
-        return;
-    }
-    constexpr std::size_t FIRST_STABLE_CLASS = 4;  // E
     const GroupCheck check("METE");
     for (std::size_t i = 0; i < TG.size(); ++i) {
-        const auto& shares = wind.STBFRQ[FIRST_STABLE_CLASS + i];
-        if (std::ranges::any_of(shares, [](float share) { return share != 0; })) {
-            // Compared in 32 bits, in which the limit itself was read.
-            check.require(TG[i] > static_cast<float>(-ADIABATIC_LAPSE_RATE),
-                          element("TG", static_cast<int>(i)), TG[i],
-                          "be above " + number_text(-ADIABATIC_LAPSE_RATE) + " for a buoyant plume");
-        }
+        // E, F and G are the stable classes, whose air cools with height more slowly than rising air does: a
+        // buoyant plume levels off in them by the difference, and the weather report prints each gradient.
+        // Compared in 32 bits, in which the limit itself was read.
+        check.require(TG[i] > static_cast<float>(-ADIABATIC_LAPSE_RATE), element("TG", static_cast<int>(i)),
+                      TG[i], "be above " + number_text(-ADIABATIC_LAPSE_RATE) + ": it is of a stable class");
     }
+    return TG;
 }
 
 PathwayParameters read_pathway_parameters() {
@@ -316,10 +314,7 @@ std::vector<std::string> note_on_data(const std::string& text) {
 
 void check_default_file(const RunForParameters& run) {
     note_on_data(records::on_unit(UNIT, [] { return platform::read_text_file(DEFAULT_FILE); }));
-    const TemperatureGradients TG = read_temperature_gradients();
-    if (run.wind != nullptr) {
-        check_temperature_gradients(TG, run.rise, *run.wind);
-    }
+    read_temperature_gradients();
     read_pathway_parameters();
     read_tabulator_parameters(run.NDIST, run.is_population_run);
 }

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "formats/run_input.h"
-#include "formats/wind_file.h"
 #include "records/text.h"
 
 namespace formats {
@@ -80,7 +78,7 @@ struct OrganWeight {
     int PATH = PATH_ALL;  ///< 1 to 5
 };
 
-/// A location table of the summary. Codes that stand for no table ask for none.
+/// A location table of the summary.
 struct TableRequest {
     ParameterName RNLOC;    ///< a nuclide, or SUM, WORKLEVL or WLSUM
     ParameterName OGLOC;    ///< an organ, a cancer site or SUM
@@ -106,10 +104,6 @@ struct TabulatorParameters {
 
 TemperatureGradients read_temperature_gradients();
 
-/// A buoyant plume levels off only if the stable classes that occur in the wind have stable gradients.
-void check_temperature_gradients(const TemperatureGradients& TG, PlumeRiseType rise,
-                                 const WindStatistics<float>& wind);
-
 PathwayParameters read_pathway_parameters();
 
 /// For a run with `NDIST` distances: a population run reads LOCTBLP, an individual one LOCTBLI.
@@ -123,8 +117,6 @@ std::vector<std::string> note_on_data(const std::string& text);
 struct RunForParameters {
     int NDIST = 0;
     bool is_population_run = false;
-    PlumeRiseType rise = PlumeRiseType::buoyant;
-    const WindStatistics<float>* wind = nullptr;  ///< without one, the gradients are not judged
 };
 
 /// Every rule that default, TRAVEX and TALMEK apply to DEFAULT.DAT, for that run.

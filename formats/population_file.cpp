@@ -31,8 +31,9 @@ using ValueName = std::function<std::string(int index)>;
 /// The reader ignores blanks wherever they stand, so a value is read otherwise than it looks where a byte
 /// was added, lost or changed: a byte added moves every value after it across the edge of its field, and
 /// ".        3" is read as 0.3; a digit in the blanks, "    4 126.", is read as 4126. So a value holds no
-/// blank between its characters, keeps a blank between it and the one before it, and the columns after
-/// the last value that the record gives stay blank.
+/// blank between its characters, keeps a blank between it and the one before it, or the start of the
+/// record (a first value of ten characters, "9999999999", may have come from the left), and the columns
+/// after the last value that the record gives stay blank.
 void require_values_in_their_fields(const records::Reader& file, int first, std::size_t count,
                                     const ValueName& name_of) {
     const std::string_view line = file.record();
@@ -43,7 +44,7 @@ void require_values_in_their_fields(const records::Reader& file, int first, std:
         const bool holds_blank =
             from != std::string_view::npos &&
             text.substr(from, text.find_last_not_of(' ') - from).find(' ') != std::string_view::npos;
-        if (holds_blank || (k > 0 && line[start - 1] != ' ' && line[start] != ' ')) {
+        if (holds_blank || ((start == 0 || line[start - 1] != ' ') && text.front() != ' ')) {
             throw BadInput(file.place().columns(start, text.size()).text(),
                            name_of(first + static_cast<int>(k)), text,
                            "be one number, with a blank before it");
@@ -84,15 +85,21 @@ void require_increasing_rings(std::string_view name, const std::vector<float>& P
     }
 }
 
-void require_no_negative_people(std::string_view name, int rings, const PopulationGrid& POP_GRID) {
+/// People live in the file's rings only. Each direction has 20 values, so a record swapped or moved among
+/// them puts people into the rings beyond the last, where no program counts them, and takes them from a
+/// ring that is counted.
+void require_people_in_the_rings(std::string_view name, int rings, const PopulationGrid& POP_GRID) {
     const int first_record = FIRST_RING_RECORD + (rings + VALUES_PER_RECORD - 1) / VALUES_PER_RECORD;
+    const std::string unused =
+        "be 0: the file has " + std::to_string(rings) + " rings, and unused rings are 0";
     for (int direction = 0; direction < NUM_DIRECTIONS; ++direction) {
         for (int ring = 0; ring < MAX_DISTANCES; ++ring) {
-            if (POP_GRID[direction][ring] < 0) {
+            const float people = POP_GRID[direction][ring];
+            if (people < 0 || (ring >= rings && people != 0)) {
                 throw BadInput(
                     value_place(name, first_record, direction * MAX_DISTANCES + ring).text(),
                     "POP_GRID(" + std::to_string(direction + 1) + "," + std::to_string(ring + 1) + ")",
-                    POP_GRID[direction][ring], "not be negative");
+                    people, people < 0 ? "not be negative" : unused);
             }
         }
     }
@@ -122,7 +129,7 @@ Population read_records(records::Reader& file, std::string_view name, int NDIST)
                     population.POP_GRID[direction].begin());
     }
     refuse_records_after_the_people(file);
-    require_no_negative_people(name, NUM_POP_DIST, population.POP_GRID);
+    require_people_in_the_rings(name, NUM_POP_DIST, population.POP_GRID);
     return population;
 }
 

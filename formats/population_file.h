@@ -20,8 +20,9 @@ struct Population {
 };
 
 /// Throws records::Failure, or BadInput for a number of rings outside 1 to 20, rings that do not
-/// increase or are fewer than the run's `NDIST` distances, and a negative number of people. BadInput names
-/// the record and the columns of the value.
+/// increase or are fewer than the run's `NDIST` distances, a negative number of people, people in a ring
+/// beyond the file's number of rings, and a value that is not one number with a blank before it. BadInput
+/// names the record and the columns of the value.
 Population read_population_file(int unit, std::string_view name, int NDIST);
 /// Reads `text`, whose records end with LF, as if it were the file `name`, by the same rules.
 Population read_population_file(std::string_view name, std::string text, int NDIST);

@@ -29,7 +29,7 @@ std::optional<int> leading_integer(std::string_view text) {
 }
 
 void write_integer_file(std::string_view name, int value) {
-    platform::replace_text_file(name, std::to_string(value) + "\n", platform::Durability::program_failure);
+    platform::replace_own_text_file(name, std::to_string(value) + "\n");
 }
 
 }  // namespace
@@ -70,13 +70,14 @@ void check_travex_status_file() {
 
 void report_travex_success() {
     check_travex_status_file();
-    records::Writer file(TRAVEX_UNIT, RUNINFO, {.status = records::Status::must_exist});
+    records::Writer file(TRAVEX_UNIT, RUNINFO,
+                         {.status = records::Status::must_exist, .links = platform::LinkUse::replace});
     file.write("('1')"_layout);
     file.close();
 }
 
 void report_talmek_success() {
-    records::Writer file(TALMEK_UNIT, RUNINFO);
+    records::Writer file(TALMEK_UNIT, RUNINFO, {.links = platform::LinkUse::replace});
     file.write("(1X,'1')"_layout);
     file.close();
 }

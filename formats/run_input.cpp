@@ -65,6 +65,28 @@ void refuse_blanks_within_numbers(const Reader& file, const Record& record, Read
     }
 }
 
+/// "100" as a release rate would be read as 0.100 Ci/y. The screens give every real its point and KESTA
+/// writes it, so a real without one was typed into the file, and is refused rather than read otherwise than
+/// it looks.
+void refuse_reals_without_point(const Reader& file, const Record& record, ReadFor program) {
+    const std::string_view line = file.record();
+    for (const Field& field : record.fields) {
+        const auto first = static_cast<std::size_t>(field.read_column(program) - 1);
+        if (field.edit != Edit::real || field.reading(program).width == 0 || first >= line.size()) {
+            continue;
+        }
+        const std::string_view text =
+            line.substr(first, static_cast<std::size_t>(field.reading(program).width));
+        const std::size_t from = text.find_first_not_of(' ');
+        if (from != std::string_view::npos && text.find('.') == std::string_view::npos) {
+            throw BadInput(file.place().columns(first, text.size()).text(), field.item,
+                           text.substr(from, text.find_last_not_of(' ') + 1 - from),
+                           "have its decimal point, without which its last " + std::to_string(REAL_DECIMALS) +
+                               " digits are taken for decimals");
+        }
+    }
+}
+
 /// Whether a program reads `column` (from 1) of the field.
 bool is_read(const Field& field, int column) {
     return std::ranges::any_of(std::array{ReadFor::TRAVEX, ReadFor::TALMEK}, [&](ReadFor program) {
@@ -155,6 +177,7 @@ void read_fields(Reader& file, const Record& record, ReadFor program, std::span<
         file.read_items(records::Layout(reading_layout(record, program)), read);
         refuse_control_bytes(file, record, program, items);
         refuse_blanks_within_numbers(file, record, program);
+        refuse_reals_without_point(file, record, program);
     }
     refuse_unread_text(file, record);
 }
@@ -170,25 +193,30 @@ void read_record(Reader& file, const Record& record, ReadFor program, Items&&...
 }
 
 /// Every report is named by what follows OUTPUT\\, so it must stay there and be seen: without a stem the
-/// reports would be GEN or the hidden .SYN, and without the dot TRAVEX would write abcGEN.
-void require_report_base_name(std::string_view DATASET_FILE) {
+/// reports would be GEN or the hidden .SYN, and without the dot TRAVEX would write abcGEN. `file` has just
+/// read the record that holds it.
+void require_report_base_name(const Reader& file, ReadFor program, std::string_view DATASET_FILE) {
+    const Field& field = NAMES_FIELDS[1];  // after DATASET_NAME
+    const std::string place = file.place()
+                                  .columns(static_cast<std::size_t>(field.read_column(program) - 1),
+                                           static_cast<std::size_t>(field.reading(program).width))
+                                  .text();
+    const auto refuse = [&](std::string_view rule) { throw BadInput(place, field.item, DATASET_FILE, rule); };
     if (DATASET_FILE.size() < 2 || DATASET_FILE.front() == '.' || DATASET_FILE.back() != '.') {
-        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE,
-                       "be a prefix and its dot, such as \"a.\"");
+        refuse("be a prefix and its dot, such as \"a.\"");
     }
     if (DATASET_FILE.find_first_of("\\/") != std::string_view::npos) {
-        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE, "hold no path separator");
+        refuse("hold no path separator");
     }
     // TRAVEX would write OUTPUT\ .GEN, which no listing shows, and TALMEK ends the name at its first blank:
     // a hidden .SYN, or for "a b." the reports of the dataset a.
     if (DATASET_FILE.find(' ') != std::string_view::npos) {
-        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE, "hold no blank");
+        refuse("hold no blank");
     }
     // Only a prefix that DOS could name gets one name by both programs' rules: TALMEK cuts a longer one to
     // eight and ends it at a second dot, which TRAVEX keeps, and so would write another dataset's reports.
     if (!platform::is_dos_stem(DATASET_FILE.substr(0, DATASET_FILE.size() - 1))) {
-        throw BadInput(RUN_INPUT_FILE, "DATASET_FILE", DATASET_FILE,
-                       "be a prefix of 1 to 8 letters, digits, _ or -, and its dot");
+        refuse("be a prefix of 1 to 8 letters, digits, _ or -, and its dot");
     }
 }
 
@@ -196,7 +224,7 @@ RunTexts read_texts(Reader& file, ReadFor program) {
     RunTexts texts;
     read_record(file, DATES_REC, program, texts.DATASET_DATE, texts.RUN_DATE);
     read_record(file, NAMES_REC, program, texts.DATASET_NAME, texts.DATASET_FILE);
-    require_report_base_name(texts.DATASET_FILE.trimmed());
+    require_report_base_name(file, program, texts.DATASET_FILE.trimmed());
     read_record(file, WIND_FILE_REC, program, texts.WIND_FILE);
     read_record(file, POP_FILE_REC, program, texts.POP_FILE);
     read_record(file, FACILITY_REC, program, texts.FACILITY);
@@ -319,6 +347,19 @@ void read_chain_records(Reader& file, Nuclide& nuclide, int NNUC) {
     require_within(RUN_INPUT_FILE, "IAN" + of_nuclide, nuclide.IAN, 0, NNUC);
 }
 
+/// An individual run has no population file, and KESTA leaves its record empty: a text there is a record
+/// that was moved, such as the facility's name, which every report would then be without.
+void require_no_population_file(const RunInput& run) {
+    if (run.is_population_run() || run.texts.POP_FILE.is_blank()) {
+        return;
+    }
+    const auto record = std::ranges::find(TEXT_RECORDS, &POP_FILE_REC) - TEXT_RECORDS.begin() + 1;
+    const Field& field = POP_FILE_REC.fields.front();
+    const records::Place place{.file = std::string(RUN_INPUT_FILE), .record = static_cast<int>(record)};
+    throw BadInput(place.columns(0, static_cast<std::size_t>(field.last)).text(), field.item,
+                   run.texts.POP_FILE.trimmed(), "be empty in an individual run");
+}
+
 int unit_of(ReadFor program) {
     return program == ReadFor::TRAVEX ? TRAVEX_UNIT : TALMEK_UNIT;
 }
@@ -326,6 +367,7 @@ int unit_of(ReadFor program) {
 RunInput read_all(Reader& file, ReadFor program) {
     RunInput run{.texts = read_texts(file, program)};
     read_switches_and_distances(file, program, run);
+    require_no_population_file(run);
     read_record(file, WEATHER_REC, program, run.LID_HEIGHT, run.TEMPERATURE, run.PRECIPITATION);
     read_sources(file, program, run);
     read_nuclides(file, program, run);

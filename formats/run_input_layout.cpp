@@ -102,7 +102,7 @@ std::string reading_layout(const Record& record, ReadFor program) {
         notation += 'T' + std::to_string(field.read_column(program)) + ',' + letter_of(field.edit) +
                     std::to_string(read.width);
         if (field.edit == Edit::real) {
-            notation += ".3";
+            notation += '.' + std::to_string(REAL_DECIMALS);
         }
     }
     return notation.empty() ? "()" : notation + ')';

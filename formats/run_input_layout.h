@@ -18,6 +18,10 @@ namespace formats::run_input {
 /// The edit with which a field is read: Aw, Iw, E10.3 or Lw.
 enum class Edit { text, integer, real, logical };
 
+/// The d of the Ew.d with which both programs read every real: a real without its decimal point has its
+/// last 3 digits taken for decimals.
+inline constexpr int REAL_DECIMALS = 3;
+
 /// How one program reads a field: `width` columns from `column`. A width of 0 is a field it passes over.
 struct Reading {
     int width = 0;

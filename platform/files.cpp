@@ -150,7 +150,8 @@ void remove_leftovers_in(const fs::path& directory, std::optional<std::string_vi
 /// A new file beside an old one. Unless it is committed it disappears, and the old one stays.
 class Replacement {
 public:
-    explicit Replacement(std::string_view name) : name_(name), target_(destination(name)) {
+    Replacement(std::string_view name, LinkUse links)
+        : name_(name), target_(links == LinkUse::follow ? destination(name) : fs::path(host_path(name))) {
         struct stat old {};
         const bool has_old = ::lstat(target_.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
         if (has_old && !S_ISREG(old.st_mode) &&
@@ -323,14 +324,18 @@ std::string read_text_file(std::string_view name) {
     return text;
 }
 
-void replace_file(std::string_view name, std::string_view bytes, Durability durability) {
-    Replacement file(name);
+void replace_file(std::string_view name, std::string_view bytes, Durability durability, LinkUse links) {
+    Replacement file(name, links);
     file.write(bytes);
     file.commit(durability);
 }
 
 void replace_text_file(std::string_view name, std::string_view text, Durability durability) {
     replace_file(name, with_cr_lf(text), durability);
+}
+
+void replace_own_text_file(std::string_view name, std::string_view text) {
+    replace_file(name, with_cr_lf(text), Durability::program_failure, LinkUse::replace);
 }
 
 void remove_file(std::string_view name) {

@@ -34,6 +34,16 @@ enum class Durability {
     program_failure,  ///< what the next run makes anew: not worth the wait for the disk
 };
 
+/// What a replacement does with a symbolic link at the name.
+enum class LinkUse {
+    /// For a file that the user saves: the link is kept, and what it leads to replaced, as far as the write
+    /// reach allows.
+    follow,
+    /// For a file that the suite makes anew on its own: the link gives way to a file of the suite's own. What
+    /// the link leads to, a dataset perhaps, was never the suite's to rewrite.
+    replace,
+};
+
 /// How far a replacement follows a symbolic link.
 enum class WriteReach {
     /// The suite works in its root directory and never writes outside it. A link is followed into the root
@@ -63,11 +73,14 @@ std::string read_file(std::string_view name);
 std::string read_text_file(std::string_view name);
 
 /// Creates or replaces the file. Whichever step fails, it is wholly old or wholly new.
-/// A link is kept, and what it leads to replaced, as far as the write reach allows.
 void replace_file(std::string_view name, std::string_view bytes,
-                  Durability durability = Durability::power_failure);
+                  Durability durability = Durability::power_failure, LinkUse links = LinkUse::follow);
 void replace_text_file(std::string_view name, std::string_view text,
                        Durability durability = Durability::power_failure);
+
+/// For a text that the suite makes anew on its own, such as INPUT.DAT or RUNINFO, never for one that a user
+/// saves: a link at the name is replaced, and the next run makes the file again if it is lost.
+void replace_own_text_file(std::string_view name, std::string_view text);
 
 void remove_file(std::string_view name);
 

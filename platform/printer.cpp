@@ -30,9 +30,10 @@ bool printer_exists() {
     return find_lp().has_value();
 }
 
-bool print_job(std::string_view bytes) {
+bool print_job(std::string_view bytes, const std::function<void()>& on_input) {
     const std::optional<std::string> lp = find_lp();
-    return lp && run_child({.arguments = {*lp}, .input = bytes}) == ChildResult::succeeded;
+    return lp &&
+           run_child({.arguments = {*lp}, .input = bytes, .on_input = on_input}) == ChildResult::succeeded;
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "platform/paths.h"
 #include "platform/tty.h"
@@ -167,22 +171,82 @@ bool ends_well(pid_t process) {
     return status == 0;
 }
 
-bool write_all(int pipe, std::string_view bytes) {
-    // A reader that has gone is a failed write, not the end of this process.
-    struct sigaction ignore {};
-    struct sigaction usual {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGPIPE, &ignore, &usual);
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(pipe, bytes.data(), bytes.size());
-        if (count >= 0) {
-            bytes.remove_prefix(count);
-        } else if (errno != EINTR) {
+/// Closes the file when it goes.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    ~OpenFile() { close(); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int get() const { return descriptor_; }
+    void close() {
+        if (descriptor_ >= 0) {
+            ::close(std::exchange(descriptor_, -1));
+        }
+    }
+
+private:
+    int descriptor_;
+};
+
+/// While it lives, a reader that has gone is a failed write, not the end of this process.
+class IgnoredBrokenPipe {
+public:
+    IgnoredBrokenPipe() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGPIPE, &ignore, &usual_);
+    }
+    ~IgnoredBrokenPipe() { ::sigaction(SIGPIPE, &usual_, nullptr); }
+    IgnoredBrokenPipe(const IgnoredBrokenPipe&) = delete;
+    IgnoredBrokenPipe& operator=(const IgnoredBrokenPipe&) = delete;
+
+private:
+    struct sigaction usual_ {};
+};
+
+/// Writes what the pipe takes now. Tells whether there is more to write, and may be.
+bool write_some(int pipe, std::string_view& bytes) {
+    const ssize_t count = ::write(pipe, bytes.data(), bytes.size());
+    if (count >= 0) {
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return !bytes.empty() && (count >= 0 || errno == EAGAIN || errno == EINTR);
+}
+
+/// Feeds `bytes` to the child through `pipe`, which it then closes, and waits for the child to end.
+/// Meanwhile `on_input`, when given, is called whenever standard input has something to read: the child
+/// may take its time, and the user must not have to wait to end or stop the program. Tells whether the
+/// child took all of its input and ended well.
+bool feed_and_wait(pid_t process, OpenFile& pipe, std::string_view bytes,
+                   const std::function<void()>& on_input) {
+    const IgnoredBrokenPipe ignored;
+    // Where the system cannot tell when the child ends, it is waited for once the input is written.
+    const OpenFile ended(static_cast<int>(::syscall(SYS_pidfd_open, process, 0)));
+    if (pipe.get() >= 0) {
+        ::fcntl(pipe.get(), F_SETFL, O_NONBLOCK);
+    }
+    while (ended.get() >= 0 || pipe.get() >= 0) {
+        std::array<pollfd, 3> files = {
+            {{ended.get(), POLLIN, 0}, {pipe.get(), POLLOUT, 0}, {on_input ? STDIN_FILENO : -1, POLLIN, 0}}};
+        if (::poll(files.data(), files.size(), -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        if (files[2].revents != 0) {
+            on_input();
+        }
+        if (files[1].revents != 0 && !write_some(pipe.get(), bytes)) {
+            pipe.close();
+        }
+        if (files[0].revents != 0) {
             break;
         }
     }
-    ::sigaction(SIGPIPE, &usual, nullptr);
-    return bytes.empty();
+    return ends_well(process) && bytes.empty();
 }
 
 }  // namespace
@@ -200,20 +264,19 @@ std::string command_search_path() {
 
 ChildResult run_child(const Child& child) {
     std::optional<pid_t> process;
-    bool took_input = true;
+    std::array<int, 2> ends = {-1, -1};
     if (!child.input) {
         process = start(child.arguments, std::nullopt, Group::same);
-    } else if (std::array<int, 2> ends{}; ::pipe2(ends.data(), O_CLOEXEC) == 0) {
-        const auto [read_end, write_end] = ends;
-        process = start(child.arguments, read_end, Group::same);
-        ::close(read_end);
-        took_input = write_all(write_end, *child.input);
-        ::close(write_end);
+    } else if (::pipe2(ends.data(), O_CLOEXEC) == 0) {
+        process = start(child.arguments, ends[0], Group::same);
+        ::close(ends[0]);
     }
+    OpenFile pipe(ends[1]);
     if (!process) {
         return ChildResult::not_started;
     }
-    return ends_well(*process) && took_input ? ChildResult::succeeded : ChildResult::failed;
+    return feed_and_wait(*process, pipe, child.input.value_or(""), child.on_input) ? ChildResult::succeeded
+                                                                                   : ChildResult::failed;
 }
 
 std::optional<int> run_job(std::vector<std::string> arguments) {

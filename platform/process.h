@@ -1,6 +1,7 @@
 // Child processes, for the command interpreter and the printer.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ struct Child {
     std::vector<std::string> arguments;  ///< the first names the program
     /// When given, it is the child's standard input, and what the child writes is dropped.
     std::optional<std::string_view> input;
+    /// When given, it is called whenever standard input has something to read while the child runs, and
+    /// reads it.
+    std::function<void()> on_input;
 };
 
 enum class ChildResult { not_started, failed, succeeded };

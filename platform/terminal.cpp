@@ -102,7 +102,16 @@ bool Terminal::printer_ready() {
 }
 
 bool Terminal::print(std::string_view bytes) {
-    return print_job(bytes);
+    if (view_ == View::not_taken) {
+        return print_job(bytes);  // the terminal's own Ctrl-C and Ctrl-Z act meanwhile
+    }
+    // The printer may take its time. Meanwhile Ctrl-C and Ctrl-Z act at once, and other keys wait.
+    return print_job(bytes, [this] {
+        const auto byte = static_cast<Key>(static_cast<unsigned char>(tty::read_byte()));
+        if (!acts_on_job(byte)) {
+            decoder_.feed(static_cast<char>(byte));
+        }
+    });
 }
 
 void Terminal::take_keyboard() {
@@ -147,6 +156,12 @@ std::optional<Key> Terminal::next_key(bool may_wait) {
         return std::nullopt;
     }
     const std::optional<Key> key = waiting_key_ ? std::exchange(waiting_key_, {}) : decode_key(may_wait);
+    return key && acts_on_job(*key) ? std::nullopt : key;
+}
+
+/// Ctrl-C ends the program, and Ctrl-Z stops it, with the programs that wait for it and those it started.
+/// Tells whether the key was one of them.
+bool Terminal::acts_on_job(Key key) {
     if (key == key::CTRL_BREAK) {
         release();
         tty::interrupt_job();
@@ -155,9 +170,9 @@ std::optional<Key> Terminal::next_key(bool may_wait) {
     if (key == CTRL_Z) {
         release();
         tty::suspend_job();
-        return std::nullopt;
+        return true;
     }
-    return key;
+    return false;
 }
 
 std::optional<Key> Terminal::decode_key(bool may_wait) {

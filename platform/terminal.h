@@ -2,7 +2,8 @@
 //
 // The terminal is taken at first use and given back by `release`, by the destructor, or by a signal.
 // What was drawn stays on the screen, and keys that were not asked for stay for the next program.
-// Ctrl-C ends the program, and the programs that wait for it, when it next looks for a key.
+// Ctrl-C ends the program, and the programs that wait for it, when it next looks for a key or while it
+// prints.
 #pragma once
 
 #include <optional>
@@ -53,6 +54,7 @@ private:
     void take_keyboard();
     std::string paint();
     std::optional<Key> next_key(bool may_wait);
+    bool acts_on_job(Key key);
     std::optional<Key> decode_key(bool may_wait);
 
     Backdrop backdrop_;

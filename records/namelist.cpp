@@ -27,42 +27,123 @@ bool is_value_character(char c) {
     return !is_blank(c) && c != ',' && c != '&' && c != TAB;
 }
 
+bool is_delimiter(char c) {
+    return c == '\'' || c == '"';
+}
+
+/// A character of a value that stands outside apostrophes.
+bool is_plain_character(char c) {
+    return is_value_character(c) && !is_delimiter(c);
+}
+
+/// A value as the file spells it, and whether it stood in apostrophes (or quotation marks).
+struct Value {
+    std::string text;
+    bool is_delimited = false;
+};
+
 /// "TG(3)" for the third element of TG, "N" for a variable of one element.
 std::string element_name(const Variable& variable, std::size_t element) {
     std::string name(variable.name);
     return variable.elements.size() == 1 ? name : name + "(" + std::to_string(element + 1) + ")";
 }
 
+/// Where the groups begin: at the first line whose first character that is not a blank is &. What
+/// stands before it is free text, such as a note on where the figures come from.
+std::size_t first_group(std::string_view text) {
+    for (std::size_t line = 0; line < text.size(); line = text.find('\n', line) + 1) {
+        const std::size_t first = text.find_first_not_of(" \t", line);
+        if (first == std::string_view::npos) {
+            break;
+        }
+        if (text[first] == '&') {
+            return first;
+        }
+        if (text.find('\n', line) == std::string_view::npos) {
+            break;
+        }
+    }
+    return text.size();
+}
+
+constexpr std::string_view BAD_REPEAT_COUNT = "is not a value: a repeat count is a whole number from 1";
+
 class GroupReader {
 public:
-    GroupReader(const Group& group, std::string_view text, std::size_t position, const Place& file)
-        : group_(group), text_(text), next_(position), file_(file) {}
+    GroupReader(std::string_view text, std::size_t position, const Place& file)
+        : text_(text), next_(position == 0 ? first_group(text) : position), file_(file) {}
 
-    std::size_t read() {
-        find_group();
+    /// Reads `wanted`, the first group with its name at or after the position, and gives the position
+    /// just after its &END.
+    std::size_t read(const Group& wanted) {
+        while (!take_group_name(wanted.name)) {
+            pass_over_group();
+        }
         take_while([](char c) { return is_blank(c) || c == ','; });
         refuse_tab();
         while (!accept_end()) {
-            read_assignment();
+            read_assignment(wanted);
         }
         return next_;
     }
 
+    /// Goes through every group to the end of the text, so that nothing stands between them or after
+    /// the last but blanks and line ends.
+    void check_layout() {
+        while (!take_group_name({})) {
+            pass_over_group();
+        }
+    }
+
 private:
-    void find_group() {
-        do {
-            next_ = text_.find('&', next_);
-            if (next_ == std::string_view::npos) {
-                refuse_end_of_file("is missing, or stands before a group that is read earlier");
+    /// Takes the & and the name of the next group, and tells whether it is `wanted`. Only blanks and line
+    /// ends may stand before it: an assignment there has left its group and would be passed over.
+    bool take_group_name(std::string_view wanted) {
+        skip_blanks();
+        if (at_end()) {
+            if (wanted.empty()) {
+                return true;
             }
-            ++next_;
-        } while (take_name() != group_.name);
+            refuse_end_of_file("group " + std::string(wanted) +
+                               " is missing, or stands before a group that is read earlier");
+        }
+        const std::size_t start = next_;
+        const std::string after = group_.empty() ? "before the first group" : "after group " + group_;
+        if (!accept('&')) {
+            take_while(is_value_character);
+            refuse_outside(start, after + ", \"" + taken(start) +
+                                      "\" stands outside any group, where only blanks and line ends may");
+        }
+        group_ = take_name();
+        if (group_.empty() || group_ == "END") {
+            take_while(is_value_character);
+            refuse_outside(start, after + ", \"" + taken(start) + "\" is not the name of a group");
+        }
+        return group_ == wanted;
+    }
+
+    /// Passes over a group that is not read, as far as its &END, minding the texts in apostrophes, which
+    /// may hold & and blanks. Its values are taken as they would be read, and its names as names.
+    void pass_over_group() {
+        for (skip_blanks(); !accept_end(); skip_blanks()) {
+            if (at_assignment()) {
+                take_name();
+                if (accept_after_blanks('(')) {
+                    take_while([](char c) { return c != ')' && c != '\n' && c != '&'; });
+                    accept(')');
+                }
+                accept_after_blanks('=');
+            } else if (!accept(',')) {
+                take_repeat_count();
+                take_value();
+            }
+        }
     }
 
     bool accept_end() {
         const std::size_t start = next_;
         if (at_end()) {
-            refuse_end_of_file("has no &END");
+            refuse_end_of_file("group " + group_ + " has no &END");
         }
         if (!accept('&')) {
             return false;
@@ -73,11 +154,11 @@ private:
         return true;
     }
 
-    void read_assignment() {
+    void read_assignment(const Group& group) {
         const std::size_t start = next_;
         const std::string name = take_name();
-        const auto variable = std::ranges::find(group_.variables, name, &Variable::name);
-        if (variable == group_.variables.end()) {
+        const auto variable = std::ranges::find(group.variables, name, &Variable::name);
+        if (variable == group.variables.end()) {
             take_while(is_value_character);
             refuse(start, "is not one of its variables");
         }
@@ -104,10 +185,13 @@ private:
             }
             const std::size_t start = next_;
             const std::size_t times = take_repeat_count();
-            if (times == 0 || at_end() || !is_value_character(text_[next_])) {
+            if (at_end() || !is_value_character(text_[next_])) {
                 refuse(start, "is not a value");
             }
-            const std::string value = take_value();
+            const Value value = take_value();
+            if (times == 0) {
+                refuse(start, BAD_REPEAT_COUNT);
+            }
             if (times > variable.elements.size() || element > variable.elements.size() - times) {
                 refuse(start, "passes the end of " + std::string(variable.name));
             }
@@ -118,30 +202,29 @@ private:
         }
     }
 
-    void assign(const Variable& variable, std::size_t element, std::string_view value,
-                std::size_t start) const {
+    void assign(const Variable& variable, std::size_t element, const Value& value, std::size_t start) const {
         const InputItem& item = variable.elements[element];
-        const bool is_delimited = text_[next_ - 1] == '\'' || text_[next_ - 1] == '"';
-        if (const auto* text = std::get_if<std::span<char>>(&item)) {
-            // No name holds =, so an undelimited one that does is an assignment whose name was spoilt,
-            // such as #NR_ORG_WTS=1: taken as a name, it would leave its variable as it was.
-            if (!is_delimited && value.find('=') != std::string_view::npos) {
-                refuse(start, "stands among the values of " + element_name(variable, element) +
-                                  ", but holds =: an assignment whose name is damaged");
-            }
+        // No name holds =, so an undelimited value that does is an assignment whose name was spoilt, such
+        // as #NR_ORG_WTS=1 or O-GLOC=1: taken as a value, it would leave its variable as it was.
+        if (!value.is_delimited && value.text.find('=') != std::string::npos) {
+            refuse(start, "stands among the values of " + element_name(variable, element) +
+                              ", but holds =: an assignment whose name is damaged");
+        }
+        std::string_view text = value.text;
+        if (const auto* target = std::get_if<std::span<char>>(&item)) {
             // A text goes into the reports as it stands, where a control byte would act on the terminal
             // or the printer: it is damage, as it is in a number. The letters of code page 437 are not.
-            if (std::ranges::any_of(value, platform::is_control)) {
+            if (std::ranges::any_of(text, platform::is_control)) {
                 throw Failure(FailureKind::conversion, place_from(start),
-                              in_group("\"" + std::string(value) + "\" holds a control character, for " +
+                              in_group("\"" + value.text + "\" holds a control character, for " +
                                        element_name(variable, element)));
             }
-            value = value.substr(0, text->size());
-        } else if (is_delimited) {
+            text = text.substr(0, target->size());
+        } else if (value.is_delimited) {
             refuse(start, "is a text, not a number, for " + element_name(variable, element));
         }
         try {
-            read_item(value, item);
+            read_item(text, item);
         } catch (const FieldError& error) {
             throw Failure(FailureKind::conversion, place_from(start),
                           in_group(std::string(error.what()) + ", for " + element_name(variable, element)));
@@ -173,23 +256,52 @@ private:
         return count;
     }
 
-    std::string take_value() {
+    /// A value ends where a blank, a comma, a line end or & stands, and its repeat count has been taken.
+    /// An apostrophe opens a text only at the start of a value, and closes it just before its end; anywhere
+    /// else it is one too many or one too few, as in ORGN=0EFFEC', and would be taken into the text.
+    Value take_value() {
         const std::size_t start = next_;
         if (!accept('\'') && !accept('"')) {
-            return std::string(take_while(is_value_character));
+            Value value{std::string(take_while(is_plain_character))};
+            const bool at_delimiter = !at_end() && is_delimiter(text_[next_]);
+            // An assignment whose name is damaged, such as O-GLOC='SUM', is refused where it is assigned.
+            if (value.text.find('=') != std::string::npos) {
+                if (at_delimiter) {
+                    take_value();
+                }
+                value.text = text_.substr(start, next_ - start);
+                return value;
+            }
+            // What is left of a * follows a count that is none, such as -1.*'SUM'.
+            if (value.text.find('*') != std::string::npos) {
+                if (at_delimiter) {
+                    take_value();
+                }
+                refuse(start, BAD_REPEAT_COUNT);
+            }
+            if (at_delimiter) {
+                ++next_;
+                refuse(start, "holds an apostrophe that neither opens nor closes a text");
+            }
+            return value;
         }
         const char delimiter = text_[start];
-        std::string value;
+        Value value{.is_delimited = true};
         while (true) {
-            value += take_while([&](char c) { return c != delimiter && c != '\n'; });
+            value.text += take_while([&](char c) { return c != delimiter && c != '\n'; });
             if (!accept(delimiter)) {
                 refuse(start, "is not closed");
             }
             if (!accept(delimiter)) {
-                return value;
+                break;
             }
-            value += delimiter;
+            value.text += delimiter;
         }
+        if (!at_end() && is_value_character(text_[next_])) {
+            take_while(is_value_character);
+            refuse(start, "goes on after the apostrophe that closes it");
+        }
+        return value;
     }
 
     std::string take_name() { return platform::to_upper(take_while(is_name_character)); }
@@ -243,31 +355,38 @@ private:
         return place;
     }
 
+    std::string taken(std::size_t start) const { return std::string(text_.substr(start, next_ - start)); }
+
     std::string in_group(const std::string& detail) const {
-        return "in group " + std::string(group_.name) + ", " + detail;
+        return group_.empty() ? detail : "in group " + group_ + ", " + detail;
     }
 
-    [[noreturn]] void refuse(std::size_t start, const std::string& reason) const {
-        const std::string taken(text_.substr(start, next_ - start));
-        throw Failure(FailureKind::namelist, place_from(start), in_group("\"" + taken + "\" " + reason));
+    [[noreturn]] void refuse(std::size_t start, std::string_view reason) const {
+        refuse_outside(start, in_group("\"" + taken(start) + "\" " + std::string(reason)));
     }
 
-    [[noreturn]] void refuse_end_of_file(const std::string& reason) const {
-        throw Failure(FailureKind::end_of_file, {.unit = file_.unit, .file = file_.file},
-                      "group " + std::string(group_.name) + " " + reason);
+    [[noreturn]] void refuse_outside(std::size_t start, const std::string& detail) const {
+        throw Failure(FailureKind::namelist, place_from(start), detail);
     }
 
-    const Group& group_;
+    [[noreturn]] void refuse_end_of_file(const std::string& detail) const {
+        throw Failure(FailureKind::end_of_file, {.unit = file_.unit, .file = file_.file}, detail);
+    }
+
     std::string_view text_;
     std::size_t next_;
     const Place& file_;
+    std::string group_;  ///< the one that is read or passed over, in upper case
 };
 
 }  // namespace
 
 std::size_t read_namelist_group(const Group& group, std::string_view text, std::size_t position,
                                 const Place& file) {
-    return GroupReader(group, text, position, file).read();
+    if (position == 0) {
+        GroupReader(text, 0, file).check_layout();
+    }
+    return GroupReader(text, position, file).read(group);
 }
 
 }  // namespace records

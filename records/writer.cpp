@@ -59,7 +59,8 @@ void Writer::close() {
     if (line_is_open_) {
         bytes_ += LINE_END;
     }
-    on_unit(place_.unit, [&] { platform::replace_file(place_.file, bytes_, options_.durability); });
+    on_unit(place_.unit,
+            [&] { platform::replace_file(place_.file, bytes_, options_.durability, options_.links); });
 }
 
 }  // namespace records

@@ -29,6 +29,8 @@ struct WriteOptions {
     /// The longest line. What passes it goes on in a new one.
     std::size_t record_length = 80;
     platform::Durability durability = platform::Durability::program_failure;
+    /// `replace` for a file that the program makes anew on its own, such as RUNINFO or TRAVEX.TMP.
+    platform::LinkUse links = platform::LinkUse::follow;
 };
 
 /// A text file, written record after record. Every failure is a Failure.

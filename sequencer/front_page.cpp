@@ -54,7 +54,7 @@ void write_note_on_data(Writer& page, const std::string& parameters) {
 }  // namespace
 
 void write_front_page(const formats::RunInput& run, const std::string& parameters) {
-    Writer page(FRONT_PAGE_UNIT, formats::FRONT_PAGE_FILE);
+    Writer page(FRONT_PAGE_UNIT, formats::FRONT_PAGE_FILE, {.links = platform::LinkUse::replace});
     write_title(page, run);
     write_facility(page, run);
     write_dataset(page, run);

@@ -26,7 +26,7 @@ void ErrorFile::add(const std::vector<std::string>& lines) {
 }
 
 void ErrorFile::save() const {
-    platform::replace_text_file(ERROR_FILE, text_, platform::Durability::program_failure);
+    platform::replace_own_text_file(ERROR_FILE, text_);
 }
 
 void with_error_file(const std::function<void(ErrorFile&)>& body) {

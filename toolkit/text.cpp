@@ -129,4 +129,23 @@ double real_value(std::string_view text) {
     return std::strtod(decimal.c_str(), nullptr);
 }
 
+std::vector<std::string> word_lines(std::string_view text, std::size_t width) {
+    std::vector<std::string> lines;
+    for (std::size_t start = text.find_first_not_of(' '); start != std::string_view::npos;) {
+        std::size_t end = text.size();
+        if (end - start > width) {
+            // At the last blank that leaves the line its room, or within a word longer than a line.
+            const std::size_t blank = text.rfind(' ', start + width);
+            end = blank != std::string_view::npos && blank > start ? blank : start + width;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        strip_trailing_blanks(lines.back());
+        start = text.find_first_not_of(' ', end);
+    }
+    if (lines.empty()) {
+        lines.emplace_back();
+    }
+    return lines;
+}
+
 }  // namespace toolkit

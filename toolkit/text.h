@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/keyboard.h"
 
@@ -46,6 +47,10 @@ void pad_file_stem(std::string& name);
 
 /// NUL is in no set.
 bool char_in_set(char character, std::string_view set);
+/// `text` in lines of at most `width` columns, broken at a blank, and within a word longer than a line.
+/// The blanks where it is broken go; all others stay. Never no line.
+std::vector<std::string> word_lines(std::string_view text, std::size_t width);
+
 /// Whether the text is empty or all blanks.
 bool only_spaces(std::string_view text);
 /// Whether a blank stands before a character that is none.

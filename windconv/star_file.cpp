@@ -10,8 +10,31 @@ namespace windconv {
 namespace {
 
 using namespace records::literals;
+using formats::NUM_DIRECTIONS;
+using formats::NUM_STABILITY_CLASSES;
 
 constexpr std::size_t LABEL_WIDTH = 7;
+constexpr std::size_t FREQUENCY_WIDTH = 7;
+constexpr std::size_t RECORD_WIDTH = LABEL_WIDTH + NSPD * FREQUENCY_WIDTH;
+constexpr int MAX_RECORDS = NUM_STABILITY_CLASSES * NUM_DIRECTIONS;
+
+/// The reader passes over blanks within a number, so a byte lost to a blank joins the digits around it:
+/// "0.00 55" is read as 0.0055. Leading blanks, which a right-aligned count has, are welcome.
+void refuse_blanks_within_frequencies(const records::Reader& file) {
+    const std::string_view line = file.record();
+    for (std::size_t first = LABEL_WIDTH; first < std::min(line.size(), RECORD_WIDTH);
+         first += FREQUENCY_WIDTH) {
+        const std::string_view text = line.substr(first, FREQUENCY_WIDTH);
+        const std::size_t from = text.find_first_not_of(' ');
+        if (from != std::string_view::npos &&
+            text.substr(from, text.find_last_not_of(' ') - from).find(' ') != std::string_view::npos) {
+            const auto speed = std::to_string((first - LABEL_WIDTH) / FREQUENCY_WIDTH + 1);
+            throw formats::BadInput(file.place().columns(first, text.size()).text(),
+                                    "the frequency of speed class " + speed, text,
+                                    "be one number, with no blank inside it");
+        }
+    }
+}
 
 PerSpeed<double> read_sector(records::Reader& file) {
     records::Text<LABEL_WIDTH> label;
@@ -22,6 +45,9 @@ PerSpeed<double> read_sector(records::Reader& file) {
         throw records::Failure(records::FailureKind::conversion, file.place().columns(0, LABEL_WIDTH),
                                "the label \"" + std::string(label) + "\" holds a control character");
     }
+    // A byte inserted anywhere else moves the last digits past the record's last field.
+    file.require_nothing_after(RECORD_WIDTH);
+    refuse_blanks_within_frequencies(file);
     for (const double frequency : frequencies) {
         if (frequency < 0) {
             throw formats::BadInput(file.place().file,
@@ -32,20 +58,51 @@ PerSpeed<double> read_sector(records::Reader& file) {
     return frequencies;
 }
 
+/// The number of records up to the last that holds more than blanks: an editor may leave empty lines at
+/// the end. The copy of the file is read ahead, not the file itself.
+int records_with_text(records::Reader file) {
+    const int before = file.place().record;
+    int count = 0;
+    while (!file.at_end()) {
+        file.skip_record();
+        if (file.record().find_first_not_of(' ') != std::string_view::npos) {
+            count = file.place().record - before;
+        }
+    }
+    return count;
+}
+
+/// A line that was split or joined, lost or added, would move every later record into another direction or
+/// class, so a file of anything but whole classes is refused.
+void require_whole_classes(records::Reader& file, int records) {
+    if (records > MAX_RECORDS) {
+        file.skip_record();
+        throw formats::BadInput(
+            file.place().text(),
+            "the file goes on after the 112 records of the seven classes A to G: a line was "
+            "added or split");
+    }
+    if (const int in_last_class = records % NUM_DIRECTIONS; in_last_class != 0) {
+        const char stability_class = static_cast<char>('A' + records / NUM_DIRECTIONS);
+        throw formats::BadInput(file.place().text(), "the file ends after " + std::to_string(in_last_class) +
+                                                         " of the 16 records of class " + stability_class +
+                                                         ": a line was lost, added, split or joined");
+    }
+}
+
 }  // namespace
 
 StarData read_star_file(records::Reader& file) {
+    const int records = records_with_text(file);
     StarData star{.file = file.place().file};
-    while (star.NCLASS() < formats::NUM_STABILITY_CLASSES) {
-        StarClass sectors{};
-        for (PerSpeed<double>& sector : sectors) {
-            if (file.at_end()) {
-                return star;
-            }
-            sector = read_sector(file);
+    StarClass sectors{};
+    for (int record = 0; record < std::min(records, MAX_RECORDS); ++record) {
+        sectors[record % NUM_DIRECTIONS] = read_sector(file);
+        if (record % NUM_DIRECTIONS == NUM_DIRECTIONS - 1) {
+            star.STARFRQ.push_back(sectors);
         }
-        star.STARFRQ.push_back(sectors);
     }
+    require_whole_classes(file, records);
     return star;
 }
 

@@ -29,8 +29,9 @@ struct StarData {
     int NCLASS() const { return static_cast<int>(STARFRQ.size()); }
 };
 
-/// Reads up to seven classes. One that the end of the file cuts short is dropped.
-/// Throws records::Failure for a value that cannot be read, and formats::BadInput for a negative one.
+/// Reads up to seven whole classes of 16 records; empty lines may follow them.
+/// Throws records::Failure for a value that cannot be read or text after the last one, and formats::BadInput
+/// for a negative value, a blank within one, or a file that is not whole classes.
 StarData read_star_file(records::Reader& file);
 
 }  // namespace windconv

@@ -51,6 +51,25 @@ void read_numbers(std::string_view text, nuclide_record& nuclide) {
     nuclide.gi_ing = static_cast<float>(next(parse_real, BAD_GI_ING));
 }
 
+/// The name stands alone in the columns before the class. It is copied into every dataset that takes the
+/// nuclide and into INPUT.DAT, so it must be a word that a dataset file can hold and give back.
+std::optional<std::string> name_fault(std::string_view record, std::string_view name) {
+    if (name.empty()) {
+        return "is blank.";
+    }
+    if (name.size() > NuclideName::width) {
+        return "is longer than " + std::to_string(NuclideName::width) + " characters.";
+    }
+    if (!is_storable(name)) {
+        return "holds a control character or a tilde.";
+    }
+    const std::string_view gap = record.substr(name.size(), CLASS_COLUMN - name.size());
+    if (gap.find_first_not_of(' ') != std::string_view::npos) {
+        return "must be followed by blanks up to column " + std::to_string(CLASS_COLUMN + 1) + ".";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<CatalogueFault> first_catalogue_fault(const nuclide_record& nuclide) {
@@ -118,9 +137,9 @@ int Catalogue::index_of(std::string_view name) const {
 nuclide_record Catalogue::read_catalogue_record(int index) const {
     const std::string_view record =
         index >= 0 && index < std::ssize(records_) ? records_[index] : std::string_view();
-    const std::vector<std::string_view> words = split_words(record);
-    if (words.empty() || words.front().size() > NuclideName::width) {
-        throw CatalogueError(index, BAD_NAME);
+    const std::string_view name = record.substr(0, record.find(' '));
+    if (const std::optional<std::string> fault = name_fault(record, name)) {
+        throw CatalogueError(index, BAD_NAME, "the name in columns 1-7", *fault);
     }
     if (record.size() <= CLASS_COLUMN) {
         throw CatalogueError(index, NO_CLASS);
@@ -131,7 +150,7 @@ nuclide_record Catalogue::read_catalogue_record(int index) const {
     if (lung_class == classes.end()) {
         throw CatalogueError(index, BAD_CLASS);
     }
-    nuclide_record nuclide{.nucname = words.front(), .clearance_class = lung_class->value, .index = index};
+    nuclide_record nuclide{.nucname = name, .clearance_class = lung_class->value, .index = index};
     read_numbers(record.substr(CLASS_COLUMN + 1), nuclide);
     if (const std::optional<CatalogueFault> fault = first_catalogue_fault(nuclide)) {
         throw CatalogueError(index, fault->code, nuclide.nucname.trimmed(), fault->fault);

@@ -21,18 +21,19 @@ struct State {
 /// From the text of AGRIDATA.DEF, in its order.
 std::vector<State> parse_states(std::string_view text);
 
-/// A figure of a state's line that no dataset may take.
+/// What of a state's line no dataset may take.
 struct StateFault {
     std::string item;   ///< such as "the milk cattle density"
     std::string fault;  ///< such as "is \"1x\", but must be a number."
 };
 
-/// The first figure that the screen would refuse: one that is no number, is negative, or a land fraction
-/// above 1. A missing or too long word is left to `read_state_defaults`.
-std::optional<StateFault> first_bad_state_figure(const State& state);
+/// The first thing that the screens would refuse, or that a dataset file could not give back: a name or
+/// code with a control character or a tilde, a word missing or too many, a code or figure too long for
+/// its field, a figure that is no number, is negative, or a land fraction above 1.
+std::optional<StateFault> first_state_fault(const State& state);
 
-/// Makes it the dataset's state and takes over its code and figures. False when one of them is missing
-/// or too long; those before it have then been taken.
+/// Makes it the dataset's state and takes over its code and figures. False, and nothing taken, when its
+/// line has a fault.
 [[nodiscard]] bool read_state_defaults(const State& state, Dataset& dataset);
 
 }  // namespace datasets

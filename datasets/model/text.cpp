@@ -6,6 +6,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "platform/ascii.h"
+
 namespace datasets {
 namespace {
 
@@ -31,6 +33,10 @@ std::optional<Number> parse(std::string_view word) {
 }
 
 }  // namespace
+
+bool is_storable(std::string_view text) {
+    return std::ranges::none_of(text, [](char c) { return platform::is_control(c) || c == BLANK_MARK; });
+}
 
 std::string left_justified(std::string_view text, std::size_t width) {
     return std::string(text) + filling(text, width);

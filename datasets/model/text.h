@@ -12,9 +12,16 @@ namespace datasets {
 /// The largest real that an entry field or a file may hold; rounded for a file it still fits a float.
 inline constexpr double LARGEST_REAL = 3.4e38;
 
+/// Stands for a blank in the words of a dataset file, so a text that holds one of its own cannot be kept.
+inline constexpr char BLANK_MARK = '~';
+
 constexpr bool is_white_space(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
+
+/// Whether a dataset file can hold the text and give it back unchanged: it holds no control character,
+/// which the file's reader refuses, and no BLANK_MARK, which would come back as a blank.
+bool is_storable(std::string_view text);
 
 /// `text` filled up to `width` with blanks. A longer text stays whole.
 std::string left_justified(std::string_view text, std::size_t width);

@@ -1,11 +1,14 @@
 #include "datasets/screens/boxes.h"
 
+#include <algorithm>
 #include <chrono>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "datasets/storage/file_names.h"
 #include "toolkit/message_boxes.h"
+#include "toolkit/text.h"
 
 namespace datasets {
 namespace {
@@ -117,6 +120,40 @@ void show_file_not_found(std::string_view kind, std::string_view file) {
     give_up_execution();
 }
 
+/// What a box at column 10 has room for in a line, and below its other lines.
+constexpr std::size_t FINDING_WIDTH = 60;
+constexpr std::size_t MOST_FINDING_LINES = 8;
+
+/// The first of the lines, and "..." in the place of the last one that fits when they are too many.
+std::span<const std::string> cut_to_fit(std::vector<std::string>& lines) {
+    if (lines.size() > MOST_FINDING_LINES) {
+        lines.resize(MOST_FINDING_LINES);
+        lines.back() = "...";
+    }
+    return lines;
+}
+
+/// A finding about a file from elsewhere, such as "POP_DIST(2) is 1, but must lie beyond the ring before it":
+/// the value above the rule, so that the box stays narrow, each in lines that the box has room for.
+void show_file_finding(std::string_view heading, std::string_view place, std::string_view finding) {
+    const std::size_t rule = finding.find(", but must ");
+    const bool has_rule = rule != std::string_view::npos;
+    std::vector<std::string> texts = toolkit::word_lines(
+        std::string(has_rule ? finding.substr(0, rule + 1) : finding) + (has_rule ? "" : "."), FINDING_WIDTH);
+    if (has_rule) {
+        const std::vector<std::string> must =
+            toolkit::word_lines(std::string(finding.substr(rule + 2)) + ".", FINDING_WIDTH);
+        texts.insert(texts.end(), must.begin(), must.end());
+    }
+    const std::string place_line = std::string(place) + ",";
+    Lines lines{"", yellow("Execution aborted."), "", heading, yellow(place_line)};
+    for (const std::string& text : cut_to_fit(texts)) {
+        lines.emplace_back(text);
+    }
+    warn(error_box(6, 10), lines + Lines{"", TO_MAIN_MENU, ""});
+    give_up_execution();
+}
+
 }  // namespace
 
 // ---- Datasets and their names
@@ -128,6 +165,12 @@ void show_no_datasets() {
 void show_dataset_read_error() {
     warn(error_box(5, 22), Lines{"", yellow("Error encountered while"), yellow("attempting to read the"),
                                  yellow("dataset file.")} +
+                               see_guide());
+}
+
+void show_dataset_not_saved(std::string_view reason) {
+    warn(error_box(5, 10), Lines{"", yellow("Dataset not saved."), "", "Its file would not read back:",
+                                 reason, "", "The file on disk keeps what it held."} +
                                see_guide());
 }
 
@@ -288,9 +331,15 @@ void show_cannot_execute(std::string_view name, RunType run_type) {
 }
 
 void show_bad_field(const BadField& bad) {
+    // A text from a dataset file edited by hand may be as long as its field.
+    constexpr std::size_t WIDTH = 54;
     const std::string screen = "On the " + std::string(bad.screen) + " screen,";
-    warn(error_box(7, 17), {"", yellow("Execution aborted."), "", std::string_view(screen), yellow(bad.field),
-                            std::string_view(bad.fault), "", TO_MAIN_MENU, ""});
+    Lines lines{"", yellow("Execution aborted."), "", std::string_view(screen), yellow(bad.field)};
+    std::vector<std::string> fault = toolkit::word_lines(bad.fault, WIDTH);
+    for (const std::string& line : cut_to_fit(fault)) {
+        lines.emplace_back(line);
+    }
+    warn(error_box(7, 17), lines + Lines{"", TO_MAIN_MENU, ""});
     give_up_execution();
 }
 
@@ -305,7 +354,8 @@ void show_bad_wind_field(std::string_view file, const BadWindField& bad) {
 void show_bad_parameter(const BadParameter& bad) {
     const std::string place = "In " + bad.place + ",";
     Lines lines = {"", yellow("Execution aborted."), "", std::string_view(place)};
-    for (const std::string& line : bad.fault) {
+    std::vector<std::string> fault = bad.fault;
+    for (const std::string& line : cut_to_fit(fault)) {
         lines.push_back(yellow(line));
     }
     warn(error_box(7, 12),
@@ -314,19 +364,11 @@ void show_bad_parameter(const BadParameter& bad) {
 }
 
 void show_bad_population_file(const PopulationFault& bad) {
-    // "POP_DIST(2) is 1," above "but must lie beyond the ring before it.", so that the box stays narrow.
-    const std::size_t rule = bad.fault.find(", but must ");
-    const bool has_rule = rule != std::string::npos;
-    const std::string value = has_rule ? bad.fault.substr(0, rule + 1) : bad.fault + ".";
-    const std::string must = has_rule ? bad.fault.substr(rule + 2) + "." : "";
-    const std::string place = bad.place + ",";
-    Lines lines{
-        "", yellow("Execution aborted."), "", "In population file", yellow(place), std::string_view(value)};
-    if (has_rule) {
-        lines.emplace_back(must);
-    }
-    warn(error_box(6, 10), lines + Lines{"", TO_MAIN_MENU, ""});
-    give_up_execution();
+    show_file_finding("In population file", bad.place, bad.fault);
+}
+
+void show_unreadable_wind_file(std::string_view place, std::string_view finding) {
+    show_file_finding("In wind file", place, finding);
 }
 
 void show_population_file_not_found(std::string_view file) {

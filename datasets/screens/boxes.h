@@ -17,6 +17,8 @@ namespace datasets {
 
 void show_no_datasets();
 void show_dataset_read_error();
+/// `reason` tells what of the dataset's text would not read back.
+void show_dataset_not_saved(std::string_view reason);
 void show_dataset_exists(std::string_view name);
 void show_name_too_short();
 /// Stays on the screen, with room for the name.
@@ -57,14 +59,16 @@ bool ask_overwrite_output(std::string_view name);
 void show_returning_to_main_menu();
 void show_executing_dataset(std::string_view name);
 void show_printing();
-/// After the key these seven clear the screen and leave `show_returning_to_main_menu` on it.
+/// After the key these nine clear the screen and leave `show_returning_to_main_menu` on it.
 void show_cannot_execute(std::string_view name, RunType run_type);
 void show_bad_field(const BadField& bad);
 /// `file` is the wind file's name in its directory.
 void show_bad_wind_field(std::string_view file, const BadWindField& bad);
 void show_bad_parameter(const BadParameter& bad);
-/// Names the file, the record and the columns, as TRAVEX would.
+/// These two name the file, the record and the columns, as TRAVEX would.
 void show_bad_population_file(const PopulationFault& bad);
+/// `place` is such as "SITE.WND, record 3, columns 97-98".
+void show_unreadable_wind_file(std::string_view place, std::string_view finding);
 void show_population_file_not_found(std::string_view file);
 void show_population_file_error(std::string_view file);
 void show_wind_file_not_found(std::string_view file);

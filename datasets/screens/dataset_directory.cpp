@@ -114,7 +114,12 @@ std::optional<Dataset> read_dataset(const Root& root, std::string_view file) {
 
 bool write_dataset(const Root& root, std::string_view file, Dataset dataset) {
     dataset.date = toolkit::long_date_time_text(platform::now());
-    return in_directory(root, Directory::datasets, [&] { save_dataset(file, dataset); });
+    try {
+        return in_directory(root, Directory::datasets, [&] { save_dataset(file, dataset); });
+    } catch (const DatasetFormatError& error) {
+        show_dataset_not_saved(error.what());
+        return false;
+    }
 }
 
 }  // namespace datasets

@@ -3,6 +3,7 @@
 #include "datasets/screens/boxes.h"
 #include "datasets/screens/dataset_directory.h"
 #include "datasets/screens/in_directory.h"
+#include "datasets/screens/result_files.h"
 #include "datasets/storage/file_names.h"
 #include "datasets/storage/input_file.h"
 #include "datasets/storage/parameter_file.h"
@@ -24,8 +25,9 @@ bool holds_in(const Root& root, Directory directory, const std::function<bool()>
     return look_in(root, directory, check).value_or(false);
 }
 
+/// Any report of the dataset, also those of a run that TALMEK did not finish, is replaced by the run.
 bool may_write_reports(std::string_view file, std::string_view name) {
-    if (platform::exists(file_name(stem_of(file), SYNOPSIS_EXTENSION)) && !ask_overwrite_output(name)) {
+    if (has_reports(file) && !ask_overwrite_output(name)) {
         show_returning_to_main_menu();
         return false;
     }
@@ -53,8 +55,9 @@ bool take_population_distances(RunInformation& run) {
     return true;
 }
 
-/// Whether the wind file is there and holds what TRAVEX would take. One that cannot be read at all is a
-/// damaged file, as the FILE ERROR box tells.
+/// Whether the wind file is there and holds what TRAVEX would take. Where TRAVEX could not read it, the box
+/// names the record and the columns as TRAVEX would; a file that cannot be read at all gets the FILE ERROR
+/// box.
 bool wind_file_can_run(const FileStem& wind_file) {
     const std::string file = file_name(wind_file.trimmed(), WIND_EXTENSION);
     if (!toolkit::file_exists(file)) {
@@ -68,8 +71,8 @@ bool wind_file_can_run(const FileStem& wind_file) {
     std::optional<BadWindField> bad;
     try {
         bad = first_bad_wind_field(formats::read_wind_file(file, *loaded.content));
-    } catch (const records::Failure&) {
-        toolkit::file_read_error_box(file);
+    } catch (const records::Failure& failure) {
+        show_unreadable_wind_file(failure.place().text(), failure.detail());
         return false;
     }
     if (bad) {

@@ -1,5 +1,6 @@
 #include "datasets/screens/result_files.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -115,6 +116,12 @@ void delete_menu(const Root& root, std::string_view file) {
 
 void print_output_files(const Root& root, std::string_view file) {
     in_directory(root, Directory::output, [&] { print_tagged_outputs(file); });
+}
+
+bool has_reports(std::string_view file) {
+    return std::ranges::any_of(PRINT_LIST, [&](const toolkit::output_file_item& item) {
+        return platform::exists(toolkit::output_file_name(file, item));
+    });
 }
 
 }  // namespace datasets

@@ -13,4 +13,7 @@ void delete_menu(const Root& root, std::string_view file);
 /// Prints the reports that the user tags, as one job.
 void print_output_files(const Root& root, std::string_view file);
 
+/// Whether any report of the dataset is in the current directory, readable or not.
+bool has_reports(std::string_view file);
+
 }  // namespace datasets

@@ -14,19 +14,19 @@ namespace {
 
 /// For files that are made anew all the time.
 bool write_derived_file(std::string_view name, std::string_view text) {
-    return toolkit::guard_files(
-        [&] { platform::replace_text_file(name, text, platform::Durability::program_failure); });
+    return toolkit::guard_files([&] { platform::replace_own_text_file(name, text); });
 }
 
+/// A dataset file that cannot be read, after its box, or that holds no name, is left out, so that one damaged
+/// file does not cost the list the others.
 std::string prefixes_text() {
     PrefixList list;
     for (const std::string& file : list_dataset_files()) {
         const std::optional<std::string> name =
             read_dataset_name(toolkit::load_text_file(file).content.value_or(""));
-        if (!name) {
-            return list.table();
+        if (name) {
+            list.add(*name, file);
         }
-        list.add(*name, file);
     }
     return list.table() + list.total();
 }

@@ -1,6 +1,7 @@
 #include "datasets/storage/dataset_file.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "datasets/model/chains.h"
 #include "datasets/model/choices.h"
@@ -177,7 +178,11 @@ Dataset parse_dataset(std::string_view text) {
 }
 
 void save_dataset(std::string_view path, const Dataset& dataset) {
-    platform::replace_text_file(path, dataset_text(dataset));
+    const std::string text = dataset_text(dataset);
+    // A file that could not be opened again would lose the dataset, even to the user who only wants to
+    // delete what is wrong with it; so it is read back before it replaces the old one.
+    std::ignore = parse_dataset(text);
+    platform::replace_text_file(path, text);
 }
 
 Dataset load_dataset(std::string_view path) {

@@ -23,7 +23,8 @@ std::string dataset_text(Dataset dataset);
 /// Throws DatasetFormatError.
 Dataset parse_dataset(std::string_view text);
 
-/// Replaces the file, which is wholly old or wholly new afterwards. Throws platform::FileError.
+/// Replaces the file, which is wholly old or wholly new afterwards. Throws platform::FileError, and
+/// DatasetFormatError, leaving the file as it was, when the text would not read back.
 void save_dataset(std::string_view path, const Dataset& dataset);
 
 /// Throws platform::FileError and DatasetFormatError.

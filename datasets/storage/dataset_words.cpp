@@ -9,7 +9,6 @@
 namespace datasets {
 namespace {
 
-constexpr char BLANK_MARK = '~';
 constexpr std::string_view GROUP_END = "{}";
 /// One wider than the field.
 constexpr std::size_t STORED_STEM_WIDTH = 9;

@@ -17,7 +17,6 @@ inline constexpr std::string_view PREFIXES_FILE = "PREFIXES.DAT";
 inline constexpr std::string_view DATASET_EXTENSION = "SCR";
 inline constexpr std::string_view WIND_EXTENSION = "WND";
 inline constexpr std::string_view POPULATION_EXTENSION = "POP";
-inline constexpr std::string_view SYNOPSIS_EXTENSION = "SYN";
 
 /// The name up to its first dot. A dataset shares this prefix with its reports.
 constexpr std::string_view stem_of(std::string_view file) {

@@ -187,6 +187,30 @@ void write_nuclide_count(std::ostream& out, const NuclideList& nuclides) {
         {count_of(nuclides), static_cast<int>(radon_run), static_cast<int>(chain_present)});
 }
 
+// The figures that a nuclide takes from the catalogue and its chain, in the order of their fields.
+
+std::array<int, 5> factor_pointers(const nuclide_record& nuclide) {
+    return {nuclide.valdrix1, nuclide.valdrix2, nuclide.num_inh_factors, nuclide.ing_record,
+            nuclide.num_records};
+}
+
+/// After the name.
+std::array<int, 2> decay_records(const nuclide_record& nuclide) {
+    return {nuclide.element, nuclide.nuc_record_num};
+}
+
+std::array<int, MAX_PARENTS + 1> chain_links(const nuclide_record& nuclide) {
+    std::array<int, MAX_PARENTS + 1> links{};
+    std::ranges::copy(nuclide.i, links.begin());
+    links.back() = nuclide.ian;
+    return links;
+}
+
+template <std::size_t COUNT>
+std::vector<Value> values_of(const std::array<int, COUNT>& figures) {
+    return {figures.begin(), figures.end()};
+}
+
 void write_nuclide(std::ostream& out, const nuclide_record& nuclide, int source_count) {
     put(out, layout::NUCLIDE_DATA_REC,
         {nuclide.nucname.padded(),
@@ -200,9 +224,7 @@ void write_nuclide(std::ostream& out, const nuclide_record& nuclide, int source_
     }
     put(out, layout::RELEASE_REC.first(rates.size()), std::vector<Value>(rates.begin(), rates.end()));
     put(out, layout::DEPOSITION_REC, {as_typed(nuclide.sc), as_typed(nuclide.vd), exponent_form(nuclide.vg)});
-    put(out, layout::FACTOR_POINTER_REC,
-        {nuclide.valdrix1, nuclide.valdrix2, nuclide.num_inh_factors, nuclide.ing_record,
-         nuclide.num_records});
+    put(out, layout::FACTOR_POINTER_REC, values_of(factor_pointers(nuclide)));
 }
 
 void write_food_and_effects(std::ostream& out, const AgriculturalData& agriculture,
@@ -221,10 +243,10 @@ void write_food_and_effects(std::ostream& out, const AgriculturalData& agricultu
 }
 
 void write_chain_records(std::ostream& out, const nuclide_record& nuclide) {
-    put(out, layout::CHAIN_ID_REC, {nuclide.nucname.padded(), nuclide.element, nuclide.nuc_record_num});
-    std::vector<Value> links(nuclide.i.begin(), nuclide.i.end());
-    links.emplace_back(nuclide.ian);
-    put(out, layout::CHAIN_LINK_REC, links);
+    std::vector<Value> id = values_of(decay_records(nuclide));
+    id.insert(id.begin(), nuclide.nucname.padded());
+    put(out, layout::CHAIN_ID_REC, id);
+    put(out, layout::CHAIN_LINK_REC, values_of(chain_links(nuclide)));
     std::vector<std::string> factors;
     for (const float factor : nuclide.f) {
         factors.push_back(exponent_form(factor));
@@ -232,8 +254,8 @@ void write_chain_records(std::ostream& out, const nuclide_record& nuclide) {
     write_repeated(out, layout::CHAIN_FACTOR_REC, factors);
 }
 
-/// Every real that the user typed, with the item that it becomes, in the order of the file. The values that
-/// come from the catalogue are left to it.
+/// Every real that the user typed, or that a screen sets for the user to change, with the item that it
+/// becomes, in the order of the file. The values that come from the catalogue are left to it.
 std::vector<TypedNumber> typed_reals(const Dataset& dataset) {
     using formats::RunItem;
     std::vector<TypedNumber> reals;
@@ -260,9 +282,13 @@ std::vector<TypedNumber> typed_reals(const Dataset& dataset) {
         add(RunItem::FIXED_RISE, rises[category], category);
     }
     for (int nuclide = 0; nuclide < count_of(dataset.nuclides); ++nuclide) {
+        const nuclide_record& record = dataset.nuclides[nuclide];
+        add(RunItem::SURFACE_DECAY, record.surface_decay, 0, nuclide);
         for (int source = 0; source < sources.count; ++source) {
-            add(RunItem::RELEASE_RATE, dataset.nuclides[nuclide].release_rate.at(source), source, nuclide);
+            add(RunItem::RELEASE_RATE, record.release_rate.at(source), source, nuclide);
         }
+        add(RunItem::SC, record.sc, 0, nuclide);
+        add(RunItem::VD, record.vd, 0, nuclide);
     }
     const FoodFractions fractions = food_fractions(dataset.agriculture);
     constexpr std::array ORIGINS = {RunItem::FRAC_HOME, RunItem::FRAC_AREA, RunItem::FRAC_IMPORTED};
@@ -275,6 +301,23 @@ std::vector<TypedNumber> typed_reals(const Dataset& dataset) {
     add(RunItem::MILK_DENSITY, dataset.agriculture.milk_density);
     add(RunItem::VEG_FRACTION, dataset.agriculture.vegetable_land);
     return reals;
+}
+
+/// The first of the figures that has no room in its field, the first of `fields`.
+template <std::size_t COUNT>
+std::optional<std::string> first_without_room(std::span<const layout::Field> fields,
+                                              const std::array<int, COUNT>& figures) {
+    for (std::size_t k = 0; k < COUNT; ++k) {
+        int most = 0;
+        for (int digit = 0; digit < fields[k].digits; ++digit) {
+            most = most * 10 + 9;
+        }
+        if (figures[k] < 0 || figures[k] > most) {
+            return "has " + std::string(fields[k].item) + " " + std::to_string(figures[k]) +
+                   ", but INPUT.DAT holds 0 to " + std::to_string(most) + ".";
+        }
+    }
+    return std::nullopt;
 }
 
 /// What the field editors would have refused: a real with a letter, or a whole number with a point.
@@ -304,19 +347,21 @@ std::optional<formats::BadRunValue> first_value_that_does_not_fit(const Dataset&
     return std::nullopt;
 }
 
+std::optional<std::string> first_figure_without_room(const nuclide_record& nuclide) {
+    if (auto fault = first_without_room(layout::FACTOR_POINTER_REC.fields, factor_pointers(nuclide))) {
+        return fault;
+    }
+    if (auto fault = first_without_room(layout::CHAIN_ID_REC.fields.subspan(1), decay_records(nuclide))) {
+        return fault;
+    }
+    return first_without_room(layout::CHAIN_LINK_REC.fields, chain_links(nuclide));
+}
+
 std::optional<TypedNumber> first_text_that_is_no_number(const Dataset& dataset) {
     using formats::RunItem;
     std::vector<TypedNumber> numbers = typed_reals(dataset);
     const MeteorologicalData& weather = dataset.weather;
     numbers.push_back({{.item = RunItem::TEMPERATURE}, weather.temperature.trimmed()});
-    for (int nuclide = 0; nuclide < count_of(dataset.nuclides); ++nuclide) {
-        const nuclide_record& record = dataset.nuclides[nuclide];
-        for (const auto& [item, text] :
-             {std::pair{RunItem::SURFACE_DECAY, &record.surface_decay}, std::pair{RunItem::SC, &record.sc},
-              std::pair{RunItem::VD, &record.vd}}) {
-            numbers.push_back({{.item = item, .nuclide = nuclide}, text->trimmed()});
-        }
-    }
     for (TypedNumber& number : numbers) {
         if (!is_typed_number(number.text, false)) {
             return number;
@@ -355,8 +400,8 @@ std::string input_file_text(const Dataset& dataset, std::string_view dataset_fil
 }
 
 void save_input_file(const Dataset& dataset, std::string_view dataset_file, std::string_view run_date) {
-    platform::replace_text_file(formats::RUN_INPUT_FILE, input_file_text(dataset, dataset_file, run_date),
-                                platform::Durability::program_failure);
+    platform::replace_own_text_file(formats::RUN_INPUT_FILE,
+                                    input_file_text(dataset, dataset_file, run_date));
 }
 
 }  // namespace datasets

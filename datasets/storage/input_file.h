@@ -29,6 +29,10 @@ extern const double KELVIN_ROOM;
 /// its field. Every real must be within the 32-bit reals that the programs read.
 std::optional<formats::BadRunValue> first_value_that_does_not_fit(const Dataset& dataset);
 
+/// The first figure that the nuclide took from the catalogue or its chain and that has no room in its columns
+/// of INPUT.DAT, as in a dataset file edited by hand: "has ELEMENT -15, but INPUT.DAT holds 0 to 99."
+std::optional<std::string> first_figure_without_room(const nuclide_record& nuclide);
+
 /// A number as the dataset holds it, with the item that it becomes.
 struct TypedNumber {
     formats::BadRunValue item;

@@ -226,6 +226,11 @@ std::optional<BadField> first_bad_field(const Dataset& dataset, std::string_view
     if (const std::optional<formats::BadRunValue> bad = first_value_that_does_not_fit(dataset)) {
         return field_of(*bad, nuclide_name(*bad));
     }
+    for (const nuclide_record& nuclide : dataset.nuclides) {
+        if (std::optional<std::string> fault = first_figure_without_room(nuclide)) {
+            return BadField{NUCLIDES, nuclide.nucname.trimmed(), std::move(*fault)};
+        }
+    }
     const std::string input_text = input_file_text(dataset, dataset_file, run_date);
     const formats::RunInput travex = formats::read_run_input(formats::ReadFor::TRAVEX, input_text);
     const formats::RunInput talmek = formats::read_run_input(formats::ReadFor::TALMEK, input_text);

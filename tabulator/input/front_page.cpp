@@ -32,8 +32,9 @@ FrontPage read_front_page() {
         FrontPage::Line& line = lines.emplace_back();
         file.read("(A80)"_layout, line);
         // The synopsis takes the line as it is, where a control character would act on the terminal or the
-        // printer. The lines that it does not print may hold anything.
-        if (lines.size() != 1 && lines.size() != BOX_LINE) {
+        // printer. Nor may one stand in the line in whose place the box is printed, which default leaves
+        // empty: a control byte there is damage. Only the first line, not printed, may hold anything.
+        if (lines.size() != 1) {
             formats::require_no_control_byte(file.place(), 1, "the line", line);
         }
     }

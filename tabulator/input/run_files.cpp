@@ -60,11 +60,7 @@ Settings read_settings(const formats::RunInput& run) {
     settings.genetic_risk_name = parameters.genetic_risk_name;
     settings.ORGAN_WEIGHTS = ORGAN_WEIGHTING_FACTORS(parameters);
     for (const formats::TableRequest& request : parameters.table_requests) {
-        if (request.PTLOC >= 1 &&
-            (request.FALOC == formats::FALOC_DOSE || request.FALOC == formats::FALOC_RISK) &&
-            (request.LTABLE == formats::LTABLE_INDIVIDUAL || request.LTABLE == formats::LTABLE_COLLECTIVE)) {
-            settings.table_requests.push_back(table_request(request));
-        }
+        settings.table_requests.push_back(table_request(request));
     }
     return settings;
 }

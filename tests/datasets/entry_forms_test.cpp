@@ -132,8 +132,7 @@ TEST_F(EntryForm, TroubleWithTheStatesIsShown) {
     };
     console.press([] { std::filesystem::remove("AGRIDATA.DEF"); }, SPACE, sees(file_box), ENTER);
     console.press(with_states(""), SPACE, sees(Shows("Error #4 encountered while")), ENTER);
-    console.press(sees(ShowsAt(13, 59, {"[            ]"})));
-    console.press(with_states("Ohio           OH 1.5\r\n"), SPACE, ENTER, sees(file_box), ENTER, ESC);
+    console.press(sees(ShowsAt(13, 59, {"[            ]"})), ESC);
     facility();
 }
 
@@ -151,6 +150,21 @@ TEST_F(EntryForm, AStateWhoseFiguresTheScreenWouldRefuseIsNotTaken) {
          {"AGRIDATA.DEF, line 2:", "the land fraction for vegetables", "is 5, but must not be above 1."}},
         {"Ohio           OH -1.5 2 .1",
          {"AGRIDATA.DEF, line 2:", "the beef cattle density", "is -1.5, but must not be negative."}},
+        // A word missing or too long had its box without the line, and the words before it taken.
+        {"Ohio           OH 1.5",
+         {"AGRIDATA.DEF, line 2:", "the state code and its figures", "are 2 words, but must be 4."}},
+        {"Ohio           OHIO 1.5 2 .1",
+         {"AGRIDATA.DEF, line 2:", "the state code", "is 4 characters long, but must be at most 2."}},
+        {"Ohio           OH 1.5 123456789 .1",
+         {"AGRIDATA.DEF, line 2:", "the milk cattle density",
+          "is too long: 10 characters with its point, 9 fit."}},
+        // Either was saved in a dataset file that could then not be opened again.
+        {"Oh\ao           OH 1.5 2 .1",
+         {"AGRIDATA.DEF, line 2:", "the state's name", "holds a control character or a tilde."}},
+        {"Ohio           O\x1b 1.5 2 .1",
+         {"AGRIDATA.DEF, line 2:", "the state code", "holds a control character or a tilde."}},
+        {"Ohio~          OH 1.5 2 .1",
+         {"AGRIDATA.DEF, line 2:", "the state's name", "holds a control character or a tilde."}},
     };
     for (const auto& c : cases) {
         const std::string states = "Alaska         AK 1 2 .3\r\n" + std::string(c.line) + "\r\n";

@@ -57,6 +57,43 @@ TEST_F(MainMenu, QuitClearsTheScreenAndRebuildsThePrefixList) {
               "Total datasets: 2\r\n");
 }
 
+/// What KESTA makes anew on its own never goes where a link at its name leads, such as to a dataset.
+TEST_F(MainMenu, TheFilesThatKestaMakesAnewAreFilesOfItsOwn) {
+    store("stack", {.name = "Example stack"});
+    const std::string stack = root.read("DATASETS/stack.SCR");
+    const std::vector<std::string> made_anew = {"PREFIXES.DAT", "OPTION", "RUNINFO", "INPUT.DAT",
+                                                "NUCLIDE.DMP"};
+    for (const std::string& name : made_anew) {
+        std::filesystem::create_symlink("DATASETS/stack.SCR", name);
+    }
+    store("a", runnable_dataset());
+    run("EXECUTE", ENTER, DOWN, ENTER);
+    EXPECT_EQ(run_control(), "1 3");
+    EXPECT_EQ(root.read("DATASETS/stack.SCR"), stack);
+    for (const std::string& name : made_anew) {
+        EXPECT_FALSE(std::filesystem::is_symlink(name)) << name;
+    }
+    EXPECT_THAT(root.read("PREFIXES.DAT"), AllOf(HasSubstr("   stack.\r\n"), HasSubstr("Total datasets: 2")));
+}
+
+/// A dataset file that cannot be read shows its box where it is met, and the others are still listed.
+TEST_F(MainMenu, ThePrefixListLeavesOutOnlyTheDatasetsThatCannotBeRead) {
+    store("a", {.name = "Mill 2"});
+    root.write("DATASETS/b.SCR", "");
+    store("c", {.name = "Pond"});
+    {
+        const FileFault fault(FileStep::read, "c.SCR");
+        run("", ESC, sees(AllOf(Shows("FILE ERROR!"), Shows("c.SCR"))), SPACE);
+    }
+    EXPECT_EQ(root.read("PREFIXES.DAT"),
+              "Dataset Name        DOS File Prefix     \r\n"
+              "----------------    ---------------     \r\n"
+              "\r\n"
+              "Mill 2                     a.\r\n"
+              "\r\n"
+              "Total datasets: 1\r\n");
+}
+
 TEST_F(MainMenu, WithoutARootThereIsNoMenu) {
     root.write("ROOTDIR.USR", " \r\n");
     EXPECT_EQ(run("DELETE", sees(AllOf(Shows("to read from file"), Shows("ROOTDIR.USR"))), SPACE), 0);
@@ -230,9 +267,22 @@ TEST_F(Execute, EscLeavesADumpWithoutNuclides) {
 }
 
 TEST_F(Execute, AsksBeforeItOverwritesOutput) {
+    // A killed TALMEK leaves the reports of TRAVEX without a synopsis.
+    for (const std::string report : {"a.SYN", "a.GEN", "A.WEA", "a.CHI"}) {
+        root.write("OUTPUT/" + report, "");
+        expect_no_run(runnable_dataset(), sees(AllOf(Shows("Sample"), Shows("Overwrite it (Y/N)?"))), "n");
+        EXPECT_THAT(screen(), Shows("Returning to"));
+        std::filesystem::remove("OUTPUT/" + report);
+    }
+    // Another dataset's reports, or a file that no program of the run writes, are no question.
+    for (const std::string other : {"aa.GEN", "a.TXT"}) {
+        root.write("OUTPUT/" + other, "");
+    }
+    store("a", runnable_dataset());
+    run("EXECUTE", ENTER, ENTER);
+    EXPECT_EQ(run_control(), "1 3");
+
     root.write("OUTPUT/a.SYN", "");
-    expect_no_run(runnable_dataset(), sees(AllOf(Shows("Sample"), Shows("Overwrite it (Y/N)?"))), "n");
-    EXPECT_THAT(screen(), Shows("Returning to"));
 
     run("EXECUTE", ENTER, ENTER, "y");
     EXPECT_EQ(run_control(), "1 3");
@@ -323,15 +373,55 @@ TEST_F(Execute, RefusesAWindFileThatTheTransportProgramWouldStopOn) {
     }
 }
 
-TEST_F(Execute, ADamagedWindFileIsAFileThatCannotBeRead) {
-    const auto box = sees(AllOf(Shows("FILE ERROR!"), Shows("to read from file"), Shows("SITE.WND")));
-    for (const std::string& wind :
-         {std::string(), samples::wind_text().substr(0, 200), wind_text_with(18, "    1.O000")}) {
-        root.write("WNDFILES/SITE.WND", wind);
-        expect_no_run(runnable_dataset(), box, SPACE);
+TEST_F(Execute, ADamagedWindFileIsNamedWithItsRecordAndColumns) {
+    std::string trailing = samples::dos_text(samples::wind_text());
+    trailing.insert(trailing.find("\r\n", trailing.find("\r\n", trailing.find("\r\n") + 2) + 2), " x");
+    const struct {
+        std::string text, place, detail;
+    } cases[] = {
+        {"", "SITE.WND, record 1,", "the file ends before this record."},
+        {samples::wind_text().substr(0, 200), "SITE.WND, record 6,", "the file ends before this record."},
+        {wind_text_with(18, "    1.O000"), "SITE.WND, record 18, columns 1-10,",
+         "\"    1.O000\" is not a number."},
+        {trailing, "SITE.WND, record 3, columns 97-98,",
+         "nothing may follow the last value that the record gives."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        root.write("WNDFILES/SITE.WND", c.text);
+        expect_no_run(
+            runnable_dataset(),
+            sees(AllOf(Shows("Execution aborted."), Shows("In wind file"), Shows(c.place), Shows(c.detail))),
+            SPACE);
+        EXPECT_THAT(screen(), Shows("Returning to"));
     }
     const FileFault fault(FileStep::read, "SITE.WND");
-    expect_no_run(runnable_dataset(), box, SPACE);
+    expect_no_run(runnable_dataset(),
+                  sees(AllOf(Shows("FILE ERROR!"), Shows("to read from file"), Shows("SITE.WND"))), SPACE);
+}
+
+/// A byte that would act on the terminal is spelled out, and a long text is cut to what the box has room for.
+TEST_F(Execute, AControlCharacterInAFileIsShownInTheBox) {
+    std::string town = samples::population_text("3", {"1.", "2.", "5."});
+    town.replace(town.find("MADE-UP"), 7, "MADE\aUP");
+    root.write("POPFILES/TOWN.POP", samples::dos_text(town));
+    expect_no_run(population,
+                  sees(AllOf(Shows("In population file"), Shows("TOWN.POP, record 1, columns 1-67,"),
+                             Shows("\"A MADE\\x07UP TOWN"), Shows("holds a control"))),
+                  SPACE);
+    EXPECT_THAT(screen(), Shows("Returning to"));
+
+    root.write("POPFILES/TOWN.POP", samples::dos_text(samples::population_text("3", {"1.", "2.", "5."})));
+    std::string cr_only = root.read("DEFAULT.DAT");
+    std::erase(cr_only, '\n');
+    root.write("DEFAULT.DAT", cr_only);
+    expect_no_run(population,
+                  sees(AllOf(Shows("In DEFAULT.DAT, record 1, column 70,"),
+                             Shows("the note on the data is \"...f effective dose only,"),
+                             Shows("with no\\x0Dorgan or g...\", but must hold no"),
+                             Shows("Correct DEFAULT.DAT, which serves every dataset."))),
+                  SPACE);
+    EXPECT_THAT(screen(), Shows("Returning to"));
 }
 
 TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
@@ -410,6 +500,15 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
          "has the class Year, which code 8 does not offer."},
         {[](Dataset& d) { d.weather.lid_height = "10.5"; }, "METEOROLOGICAL DATA", "Height of lid",
          "is \"10.5\", but must be a whole number."},
+        // Figures of a dataset file edited by hand that have no room in their columns of INPUT.DAT.
+        {[](Dataset& d) { d.nuclides[0].vd = "9.9E+99"; }, "RADIONUCLIDE LIST", "Deposition velocity of H-3",
+         "is 9.9e+99, but must be below 3.402823e+38."},
+        {[](Dataset& d) { d.nuclides[0].element = -15; }, "RADIONUCLIDE LIST", "H-3",
+         "has ELEMENT -15, but INPUT.DAT holds 0 to 99."},
+        {[](Dataset& d) { d.nuclides[0].ing_record = -1; }, "RADIONUCLIDE LIST", "H-3",
+         "has ING_RECORD -1, but INPUT.DAT holds 0 to 9."},
+        {[](Dataset& d) { d.nuclides[0].ing_record = 99; }, "RADIONUCLIDE LIST", "H-3",
+         "has ING_RECORD 99, but INPUT.DAT holds 0 to 9."},
     };
     for (const BadFieldCase& c : cases) {
         expect_bad_field(c);
@@ -440,12 +539,6 @@ TEST_F(Execute, RefusesAValueUnlikeItsSource) {
 /// DEFAULT.DAT serves every dataset, so the box says which of its groups or records to correct; then the
 /// user is back at the main menu, and no program of the run has started.
 TEST_F(Execute, RefusesADefaultFileThatAProgramOfTheRunWouldStopOn) {
-    // Stable air of class F, whose gradient matters to a buoyant plume.
-    constexpr int NORTH = 0, F = 5;
-    formats::WindStatistics<double> wind{.AVGSPD = 3};
-    wind.DIRFRQ[NORTH] = wind.STBFRQ[F][NORTH] = 1;
-    wind.HARSPD[F][NORTH] = wind.ARISPD[F][NORTH] = 3;
-    root.write("WNDFILES/SITE.WND", samples::dos_text(formats::wind_file_text(wind)));
     const std::string starter = root.read("DEFAULT.DAT");
     const auto with = [&](const std::string& good, const std::string& bad) {
         return std::string(starter).replace(starter.find(good), good.size(), bad);
@@ -465,9 +558,14 @@ TEST_F(Execute, RefusesADefaultFileThatAProgramOfTheRunWouldStopOn) {
          "values of ORGN(2), but holds =: an assignment"},
         {with("NR_ORG_WTS=1", "NR_ORG_WTS=0"), "In DEFAULT.DAT, group ORGAN,", "ORG_WTS(1) is given, but"},
         {with("PATH=5", "PATH=9"), "In DEFAULT.DAT, group ORGAN,", "PATH(1) is 9, but must be 1 to 5"},
-        // The gradients of a buoyant plume, in the stable classes of the wind file.
+        // The gradients of the stable classes, which the weather report prints whatever the plume.
         {with("TG=0.005,0.0275,0.04", "TG=3*-0.01"), "In DEFAULT.DAT, group METE,",
-         "TG(2) is -0.01, but must be above -0.0098"},
+         "TG(1) is -0.01, but must be above -0.0098"},
+        // Text that has left its group, and a text whose apostrophe is one too many.
+        {with("&POOL DILFAC=1.0, USEFAC=0.0 &END", "&POOL DILFAC=1.0 &END USEFAC=0.0"),
+         "In DEFAULT.DAT, record 5, columns 23-32,", "after group POOL, \"USEFAC=0.0\" stands outside"},
+        {with("ORGN='EFFEC'", "ORGN=EFFEC'"), "In DEFAULT.DAT, record 11, columns 25-30,",
+         "\"EFFEC'\" holds an apostrophe that"},
         {with("Starter figures", "Starter\afigures"), "In DEFAULT.DAT, record 1, column 8,",
          "the note on the data is"},
         {with("&LOCTBLI", "&LOCTBL"), "In DEFAULT.DAT,", "group LOCTBLI is missing"},
@@ -487,14 +585,6 @@ TEST_F(Execute, RefusesADefaultFileThatAProgramOfTheRunWouldStopOn) {
                       SPACE);
         EXPECT_THAT(screen(), Shows("Returning to"));
     }
-    // A plume that is not buoyant does not need the gradients.
-    root.write("DEFAULT.DAT", with("TG=0.005,0.0275,0.04", "TG=3*-0.01"));
-    Dataset fixed_rise = runnable_dataset();
-    fixed_rise.sources.plume_rise = PlumeRiseType::fixed;
-    store("a", fixed_rise);
-    run("EXECUTE", ENTER, ENTER);
-    EXPECT_EQ(run_control(), "1 3");
-
     // The same file serves a dataset with distances enough, and the letters of code page 437 are no damage.
     root.write("DEFAULT.DAT",
                with("ILOC=0, JLOC=0", "ILOC=13, JLOC=3").insert(0, "Checked in Z\x81rich\r\n"));

@@ -36,6 +36,14 @@ TEST(Catalogue, ADamagedRecordTellsWhichItemIsAtFault) {
     const std::vector<std::pair<std::string, int>> cases = {
         {"", 2},
         {"TOO-LONG D 1 2 65 4 1 6 7 8 1 .1 .2", 2},
+        // A blank name gave a nuclide called D; the others were copied into a dataset that could then not
+        // be read, or read otherwise.
+        {"         W 47 112 70 345 1 678 9 2 1 .05 .25", 2},
+        {"AG\a108M  W 47 112 70 345 1 678 9 2 1 .05 .25", 2},
+        {std::string("AG-108") + '\0' + "  W 47 112 70 345 1 678 9 2 1 .05 .25", 2},
+        {"AG~108M  W 47 112 70 345 1 678 9 2 1 .05 .25", 2},
+        {"AG 108M  W 47 112 70 345 1 678 9 2 1 .05 .25", 2},
+        {"AG-108M xW 47 112 70 345 1 678 9 2 1 .05 .25", 2},
         {"H-3", 3},
         {"H-3      X 1 2 65 4 1 6 7 8 1 .1 .2", 4},
         {"H-3      D", 5},
@@ -304,11 +312,12 @@ TEST(States, AStateBringsItsCodeAndFiguresWithDecimalPoints) {
     EXPECT_EQ(dataset.agriculture.vegetable_land.padded(), ".0042    ");
 }
 
-TEST(States, ADamagedTableOverrunsNothing) {
+TEST(States, ADamagedTableOverrunsNothingAndGivesNothing) {
     Dataset dataset;
     for (const char* defaults :
-         {"", "OHIO .1 .2 .3", "OH .1 .2", "OH .1 123456789 .3", "OH .1 .2 1.2345E-03"}) {
+         {"", "OHIO .1 .2 .3", "OH .1 .2", "OH .1 123456789 .3", "OH .1 .2 1.2345E-03", "OH .1 .2 .3 .4"}) {
         EXPECT_FALSE(read_state_defaults({"Ohio", defaults}, dataset)) << defaults;
+        EXPECT_EQ(dataset, Dataset{}) << defaults;
     }
     std::string many;
     for (int n = 0; n < 20; ++n) {

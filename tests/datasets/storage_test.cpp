@@ -123,6 +123,26 @@ TEST(DatasetFile, WhatIsSavedComesBack) {
     EXPECT_THAT(root.read("a.SCR"), EndsWith("\r\n0.~~~~~~~\r\n"));
 }
 
+// Whatever brought it in, a text that the reader refuses would leave a file that can never be opened again,
+// not even to mend it.
+TEST(DatasetFile, WhatWouldNotReadBackIsNeverSaved) {
+    const test_support::ScratchRoot root;
+    save_dataset("a.SCR", full_dataset());
+    const std::string saved = root.read("a.SCR");
+    const std::vector<std::pair<std::string, void (*)(Dataset&)>> cases = {
+        {"a nuclide's name with a bell", [](Dataset& dataset) { dataset.nuclides.at(1).nucname = "CS137"; }},
+        {"a state's name with a NUL",
+         [](Dataset& dataset) { dataset.facility.state = std::string("Ohio") + '\0'; }},
+        {"a state code with an escape", [](Dataset& dataset) { dataset.facility.state_code = "\x1bO"; }},
+    };
+    for (const auto& [name, damage] : cases) {
+        Dataset dataset = full_dataset();
+        damage(dataset);
+        EXPECT_THROW(save_dataset("a.SCR", dataset), DatasetFormatError) << name;
+        EXPECT_EQ(root.read("a.SCR"), saved) << name;
+    }
+}
+
 TEST(DatasetFile, WhatTheChoicesLeaveUnusedIsNotKept) {
     Dataset dataset = full_dataset();
     dataset.sources.count = 1;

@@ -1,6 +1,7 @@
 // A dataset's life, by scripted keys: named, typed in, saved, reopened and executed.
 #include <regex>
 
+#include "datasets/screens/dataset_directory.h"
 #include "platform/file_error.h"
 #include "tests/datasets/program_fixture.h"
 
@@ -131,6 +132,17 @@ TEST_F(Workflow, AFailedSaveKeepsTheOldFileAndTheWork) {
         run("MODIFY", ESC);
         EXPECT_EQ(load_dataset("DATASETS\\a.SCR").facility.name, "Hours of work");
     }
+}
+
+TEST_F(Workflow, ADatasetThatWouldNotReadBackIsNotSavedAndSaysSo) {
+    store("a", runnable_dataset());
+    const std::string old_file = root.read("DATASETS/a.SCR");
+    Dataset dataset = runnable_dataset();
+    dataset.facility.state = "Ohio\a";
+    console.press(
+        sees(AllOf(Shows("Dataset not saved."), Shows("word 7 of the dataset file holds a control"))), SPACE);
+    EXPECT_FALSE(write_dataset(Root("\\KESTAPC"), "a.SCR", dataset));
+    EXPECT_EQ(root.read("DATASETS/a.SCR"), old_file);
 }
 
 TEST_F(Workflow, AFailedSaveUnderANewNameLeavesNoFile) {

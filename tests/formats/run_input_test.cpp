@@ -82,7 +82,7 @@ TEST_F(RunInputFile, CountsLinksAndTheReportNameAreChecked) {
         {"  a.\r", "   .\r", "DATASET_FILE is \" .\", but must hold no blank"},
         {"  a.\r", "    .\r", "DATASET_FILE is \"  .\""},
         {"  a.\r", "   a.\r", "DATASET_FILE is \" a.\""},
-        {"  a.\r", "  a b.\r", "DATASET_FILE is \"a b.\""},
+        {"  a.\r", "  a b.\r", "INPUT.DAT, record 2, columns 31-42: DATASET_FILE is \"a b.\""},
         // TRAVEX would write a.b.GEN and TALMEK the a.SUM of the dataset a; TALMEK would cut the long prefix
         // to abcdefgh, and TRAVEX keep it whole.
         {"  a.\r", "  a.b.\r", "DATASET_FILE is \"a.b.\", but must be a prefix of 1 to 8 letters"},

@@ -117,6 +117,14 @@ TEST_F(SharedFiles, APopulationFileRunsDirectionByDirectionAndIsChecked) {
                 ThrowsMessage<BadInput>(HasSubstr("record 2, columns 11-20: POP_DIST(2) is \"1.2       \"")));
     EXPECT_THAT([&] { read(" 2", rings, "1 2"); },
                 ThrowsMessage<BadInput>(HasSubstr("record 5, columns 51-53: POP_GRID(2,2) is \"1 2\"")));
+    // The first value of a record has the record's start before it, where a byte may have been lost.
+    EXPECT_THAT([&] { read(" 2", "9999999999       1.2", "12"); },
+                ThrowsMessage<BadInput>(HasSubstr("record 2, columns 1-10: POP_DIST(1) is \"9999999999\"")));
+    // People beyond the last ring would be counted by no program.
+    EXPECT_THAT(
+        [&] { read(" 2", rings, "          12"); },
+        ThrowsMessage<BadInput>(HasSubstr("record 5, columns 61-70: POP_GRID(2,3) is 12, but must be 0: "
+                                          "the file has 2 rings, and unused rings are 0")));
 }
 
 TEST(RunControl, TheFirstIntegerCounts) {

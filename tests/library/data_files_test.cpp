@@ -98,7 +98,7 @@ TEST(StarterData, EveryStateIsTaken) {
         }
         for (const std::string& defaults : {state.defaults, lower_case, plain}) {
             const State written{state.name, defaults, state.line};
-            EXPECT_EQ(first_bad_state_figure(written), std::nullopt) << defaults;
+            EXPECT_EQ(first_state_fault(written), std::nullopt) << defaults;
             Dataset dataset;
             EXPECT_TRUE(read_state_defaults(written, dataset)) << defaults;
         }

@@ -247,6 +247,20 @@ TEST_F(Links, AreFollowedOnlyWhereTheSuiteWrites) {
     EXPECT_TRUE(fs::is_symlink("LINKED"));
 }
 
+TEST_F(Links, GiveWayToAFileThatTheSuiteMakesAnew) {
+    root.write("DATASETS/stack.SCR", "Example stack");
+    for (const std::string leads_to : {"DATASETS/stack.SCR", "DATASETS", "missing"}) {
+        SCOPED_TRACE(leads_to);
+        plant({"PREFIXES.DAT", leads_to, "", false});
+        replace_own_text_file("PREFIXES.DAT", "table\n");
+        EXPECT_EQ(root.read("PREFIXES.DAT"), "table\r\n");
+        EXPECT_FALSE(fs::is_symlink("PREFIXES.DAT"));
+        fs::remove("PREFIXES.DAT");
+    }
+    EXPECT_EQ(root.read("DATASETS/stack.SCR"), "Example stack");
+    EXPECT_THAT(root.names("DATASETS"), ElementsAre("stack.SCR"));
+}
+
 TEST_F(Links, LeadAnywhereForAProgramWhoseUserNamesTheFile) {
     set_write_reach(WriteReach::anywhere);
     plant({"OUTPUT/x.GEN", "../../outside/profile", "", true});

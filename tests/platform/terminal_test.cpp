@@ -134,6 +134,53 @@ TEST(Terminal, APrintJobEndsWithTheProgramThatStartedItHoweverThatEnds) {
     EXPECT_EQ(terminal.exit_status(), 0);
 }
 
+/// A printer that takes its time: it ends only when the test has written "go".
+void write_slow_printer(const test_support::ScratchRoot& directory) {
+    directory.write_script("lp", "cat >/dev/null; echo $$ >lp; while ! test -e go; do sleep 0.01; done");
+}
+
+/// The state of a process, as the system shows it after its name: R running, S sleeping, T stopped and so on.
+char state_of(pid_t process) {
+    std::string status;
+    std::getline(std::ifstream("/proc/" + std::to_string(process) + "/stat"), status);
+    const std::size_t name_end = status.rfind(')');
+    return name_end != std::string::npos && name_end + 2 < status.size() ? status[name_end + 2] : '?';
+}
+
+TEST(Terminal, CtrlCEndsAPrintAtOnceWithTheProgram) {
+    const test_support::ScratchRoot directory;
+    write_slow_printer(directory);
+    PseudoTerminal terminal(probe({"fill=title", "show", "print=page", "say=printed"}));
+    const pid_t lp = written_process(terminal, "lp");
+    terminal.press(key::CTRL_BREAK);
+    EXPECT_EQ(terminal.exit_status(), killed_by(SIGINT));
+    EXPECT_TRUE(terminal.is_restored());
+    for (int tries = 0; tries < 1000 && !has_ended(lp); ++tries) {
+        ::usleep(10'000);
+    }
+    EXPECT_TRUE(has_ended(lp));
+    directory.write("go", "");
+}
+
+TEST(Terminal, CtrlZStopsAPrintAtOnceWithTheProgramAndKeysTypedMeanwhileWait) {
+    const test_support::ScratchRoot directory;
+    write_slow_printer(directory);
+    PseudoTerminal terminal(
+        shell(R"(set -m; "$PROBE" fill=title show print=page key say=printed; echo shell; read line; fg)"));
+    const pid_t lp = written_process(terminal, "lp");
+    terminal.press("a", CTRL_Z);
+    ASSERT_TRUE(terminal.shows("shell"));
+    EXPECT_TRUE(terminal.wait_until([&] { return state_of(lp) == 'T'; }));
+    EXPECT_TRUE(terminal.is_restored());
+
+    terminal.press(key::ENTER);
+    ASSERT_TRUE(terminal.shows("title"));
+    directory.write("go", "");
+    EXPECT_EQ(terminal.exit_status(), 0);
+    EXPECT_THAT(terminal.screen().row(1), StartsWith("keys 97 ..."));
+    EXPECT_TRUE(terminal.screen().contains("printed"));
+}
+
 // As a script or cron runs it: a shell without job control leaves it in its own job and ends first.
 TEST(Terminal, AProgramThatAShellLeftInTheBackgroundRunsToTheEndAfterTheShell) {
     const test_support::ScratchRoot directory;

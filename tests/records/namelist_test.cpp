@@ -1,3 +1,5 @@
+#include <span>
+
 #include <gmock/gmock.h>
 
 #include "records/reader.h"
@@ -12,6 +14,13 @@ using testing::ThrowsMessage;
 class Namelist : public testing::Test {
 protected:
     void read(const std::string& text) { Reader(5, "DEFAULT.DAT", text).read_group(group); }
+
+    /// Each text read as a file, with a part of the message that it must fail with.
+    void expect_failures(std::span<const std::pair<const char*, const char*>> cases) {
+        for (const auto& c : cases) {
+            EXPECT_THAT([&] { read(c.first); }, ThrowsMessage<Failure>(HasSubstr(c.second)));
+        }
+    }
 
     std::int16_t count = -1;
     std::array<float, 4> reals = {9, 9, 9, 9};
@@ -30,6 +39,13 @@ TEST_F(Namelist, ValuesFillElementsAndTheRestKeepTheirs) {
     read("&POOL TG=1,,3, N=7,, &END");
     EXPECT_THAT(reals, ElementsAre(1, 5, 3, 0.15F));
     EXPECT_EQ(count, 7);
+}
+
+TEST_F(Namelist, TakesTheSpellingsOfFortranAndOfEditors) {
+    read("A note\n&pool tg=1.1D-3,2*7,\n 1.5e+00, n = 3 ,name=ab 'c' ,\n&end\n&USAG X='&END' &END\n\n");
+    EXPECT_THAT(reals, ElementsAre(1.1e-3F, 7, 7, 1.5F));
+    EXPECT_EQ(count, 3);
+    EXPECT_THAT(names, ElementsAre("ab", "c", "", "", ""));
 }
 
 TEST_F(Namelist, TextsMayHoldTheLettersOfCodePage437) {
@@ -92,10 +108,36 @@ TEST_F(Namelist, MistakesAreNamed) {
         {"&POOL\tN=1 &END", "record 1, column 6: in group POOL, a tab stands"},
         {"&POOL TG\t=1 &END", "column 9: in group POOL, a tab stands"},
         {"&POOL NAME=ab\t &END", "column 14: in group POOL, a tab stands"},
+        // An apostrophe too many or too few takes the text around it into a name.
+        {"&POOL NAME=0EFFEC' &END",
+         "record 1, columns 12-18: in group POOL, \"0EFFEC'\" holds an apostrophe that neither opens "
+         "nor closes"},
+        {"&POOL NAME='0E'F' &END", "\"'0E'F'\" goes on after the apostrophe that closes it"},
+        {"&USAG X=A' &END\n&POOL N=1 &END", "in group USAG, \"A'\" holds an apostrophe"},
+        // A repeat count is a whole number from 1, and a name a letter, then letters, digits and _.
+        {"&POOL NAME=-1.*'SUM' &END",
+         "\"-1.*'SUM'\" is not a value: a repeat count is a whole number from 1"},
+        {"&POOL TG=0*5 &END", "\"0*5\" is not a value: a repeat count"},
+        {"&POOL TG=2.*5 &END", "\"2.*5\" is not a value: a repeat count"},
+        {"&POOL NAME='a', O-GLOC=2 &END", "\"O-GLOC=2\" stands among the values of NAME(2), but holds ="},
+        {"&POOL TG=1, T-G=2 &END", "\"T-G=2\" stands among the values of TG(2), but holds ="},
     };
-    for (const auto& c : cases) {
-        EXPECT_THAT([&] { read(c.first); }, ThrowsMessage<Failure>(HasSubstr(c.second)));
-    }
+    expect_failures(cases);
+}
+
+/// Whatever group a program reads, the file holds groups and blanks from the first group on: an assignment
+/// that has left its group would be passed over, and its variable keep its value.
+TEST_F(Namelist, NothingStandsBetweenGroupsOrAfterTheLast) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&POOL N=1 &END\nQSUBF=12.5, R1=0.2\n&USAG &END",
+         "record 2, columns 1-10: after group POOL, \"QSUBF=12.5\" stands outside any group, where "
+         "only blanks and line ends may"},
+        {"&USAG &END\n&POOL N=1 &END TG=2", "columns 16-19: after group POOL, \"TG=2\" stands outside"},
+        {"&POOL N=1 &END &END", "after group POOL, \"&END\" is not the name of a group"},
+        {"&POOL N=1 &END\n&USAG X='a &END", "\"'a &END\" is not closed"},
+        {"&POOL N=1 &END\n&USAG X=1", "group USAG has no &END"},
+    };
+    expect_failures(cases);
 }
 
 }  // namespace

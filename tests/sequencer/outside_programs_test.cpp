@@ -1,4 +1,5 @@
 // intro and default.
+#include <filesystem>
 #include <sstream>
 
 #include "formats/bad_input.h"
@@ -132,6 +133,17 @@ TEST(Default, ReportsSuccessOnlyWithAFreshPage) {
     EXPECT_EQ(platform::run_child(program), platform::ChildResult::succeeded);
     EXPECT_EQ(root.read("RUNINFO"), "1\r\n");
     EXPECT_THAT(front_page(), testing::Contains("                        Non-Radon Individual Assessment"));
+
+    // What it writes is its own, whatever a link at the name led to.
+    root.write("DATASETS/stack.SCR", "Example stack");
+    for (const char* name : {"RUNINFO", "SYNOP.TMP"}) {
+        platform::remove_file(name);
+        std::filesystem::create_symlink("DATASETS/stack.SCR", name);
+    }
+    EXPECT_EQ(platform::run_child(program), platform::ChildResult::succeeded);
+    EXPECT_EQ(root.read("DATASETS/stack.SCR"), "Example stack");
+    EXPECT_EQ(root.read("RUNINFO"), "1\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink("SYNOP.TMP"));
 
     root.write("RUNINFO", "-1\r\n");
     platform::remove_file("DEFAULT.DAT");

@@ -63,6 +63,11 @@ constexpr std::size_t slot_offset(std::size_t length, std::size_t record, std::s
     return record * length + column - 1;
 }
 
+/// Puts `text` in the place of the first `old` text of the file.
+Damage replace(const std::string& old, const std::string& text) {
+    return [=](std::string& bytes) { bytes.replace(bytes.find(old), old.size(), text); };
+}
+
 /// Cuts the last `count` bytes off.
 Damage cut(std::size_t count) {
     return [=](std::string& bytes) { bytes.resize(bytes.size() - count); };
@@ -93,6 +98,7 @@ const Damage ASTERISKS_FOR_PEOPLE = put(4, 1, "     *****");
 const Damage PEOPLE_CUT_SHORT = keep_records(20);
 const Damage ESCAPE_AMONG_PEOPLE = put(4, 8, "\x1b");
 const Damage HARMONIC_ABOVE_ARITHMETIC = swap_records(4, 11);
+const Damage PEOPLE_SWAPPED = swap_records(4, 5);
 
 enum class Program { TRAVEX, TALMEK, HORVIK };
 
@@ -343,6 +349,13 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
          "INPUT.DAT, record 24, columns 21-28: NR_INH_FCTRS"},
         {"INPUT.DAT", put(12, 57, "1"), Program::TRAVEX, "INPUT.DAT, record 12, columns 51-58: NDIST"},
         {"INPUT.DAT", put(23, 31, "x"), Program::TRAVEX, "INPUT.DAT, record 23, column 31: VG"},
+        // A real typed without its point, whose last three digits are read as decimals: H-3 released at 100
+        // Ci/y ran as 0.1, and the effective dose was 2.68E-02 for 4.33E-02.
+        {"INPUT.DAT", put(22, 1, "       100"), Program::TRAVEX,
+         "INPUT.DAT, record 22, columns 1-10: RELEASE_RATE is \"100\", but must have its decimal point"},
+        {"INPUT.DAT", put(22, 1, "       100"), Program::TALMEK, "INPUT.DAT, record 22, columns 1-10"},
+        {"INPUT.DAT", put(26, 1, "      1E-3"), Program::TRAVEX,
+         "INPUT.DAT, record 26, columns 1-10: RELEASE_RATE is \"1E-3\""},
         // A population file whose values no longer stand in their fields, where blanks are passed over: a
         // byte added moved the values after it, and the 3 people after ".        0" became 0.3 (1.76E-02
         // for 1.75E-02); a digit among the blanks of a 0 read as 40 (collective 1.18E-01 for 1.17E-01); a
@@ -381,6 +394,41 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         // An eleventh ring that the count in the title leaves out.
         {"POPFILES/MADEUP.POP", insert(3, 21, "     100.0"), Program::TRAVEX,
          "MADEUP.POP, record 3, columns 21-30: nothing may follow the last value", "town"},
+        // Two records of people swapped put people of N into rings beyond the tenth, which no program counts
+        // (a collective dose of 5.95E-01 for 1.17E-01), and a first value that fills its field may have come
+        // from the left: 1.10E+05.
+        {"POPFILES/MADEUP.POP", PEOPLE_SWAPPED, Program::TRAVEX,
+         "MADEUP.POP, record 5, columns 21-30: POP_GRID(1,11) is 24, but must be 0: the file has 10 "
+         "rings, and unused rings are 0",
+         "town"},
+        {"POPFILES/MADEUP.POP", PEOPLE_SWAPPED, Program::TALMEK, "MADEUP.POP, record 5, columns 21-30",
+         "town"},
+        {"POPFILES/MADEUP.POP", put(4, 1, "9999999999"), Program::TRAVEX,
+         "MADEUP.POP, record 4, columns 1-10: POP_GRID(1,1) is \"9999999999\", but must be one number, "
+         "with a blank before it",
+         "town"},
+        // DEFAULT.DAT's own text. An assignment that has left its group kept its variable 0: 3.27E-02
+        // for 4.33E-02, and pasture 0. A stray apostrophe labelled every report 0EFFEC'; a count or a
+        // code that is none dropped location tables.
+        {"DEFAULT.DAT", swap_records(6, 7), Program::TRAVEX,
+         "DEFAULT.DAT, record 6, columns 3-12: after group POOL, \"QSUBF=12.5\" stands outside any group"},
+        {"DEFAULT.DAT", swap_records(6, 7), Program::TALMEK, "DEFAULT.DAT, record 6, columns 3-12"},
+        {"DEFAULT.DAT", put(11, 25, "0EFFEC'"), Program::TALMEK,
+         "DEFAULT.DAT, record 11, columns 25-31: in group ORGAN, \"0EFFEC'\" holds an apostrophe"},
+        {"DEFAULT.DAT", replace("OGLOC=4*", "OGLOC=-1.*"), Program::TALMEK,
+         "in group LOCTBLP, \"-1.*'SUM'\" is not a value", "town"},
+        {"DEFAULT.DAT", replace("OGLOC=2*", "O-GLOC=2*"), Program::TRAVEX,
+         "in group LOCTBLI, \"O-GLOC=2*'SUM'\" stands among the values of RNLOC(3)"},
+        {"DEFAULT.DAT", replace("PTLOC=4*7", "PTLOC=4*0"), Program::TALMEK,
+         "DEFAULT.DAT, group LOCTBLP: PTLOC(1) is 0", "town"},
+        // An individual run's record of the population file, which KESTA leaves empty: with the facility's
+        // name in it, every report's "Facility:" was blank.
+        {"INPUT.DAT", swap_records(4, 5), Program::TRAVEX,
+         "INPUT.DAT, record 4, columns 1-40: POP_FILE is \"Example facility (made up)\", but must be empty"},
+        {"INPUT.DAT", swap_records(4, 5), Program::TALMEK, "INPUT.DAT, record 4, columns 1-40: POP_FILE"},
+        // The line end of the empty line in whose place the dose box stands, lost: the front page moved up.
+        {"SYNOP.TMP", [](std::string& bytes) { bytes.erase(offset_of(bytes, 32, 1) - 1, 1); },
+         Program::TALMEK, "SYNOP.TMP, record 31, column 1: the line is"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file + ": " + row.message);
@@ -392,7 +440,7 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
     }
 }
 
-TEST(DamagedFiles, WhatACopyOrAnEditorAddsAtTheEndStillRuns) {
+TEST(DamagedFiles, WhatDosOrAnEditorWritesStillRuns) {
     const Damage copy_as_text = [](std::string& bytes) { bytes += '\x1a'; };
     const Damage empty_line = [](std::string& bytes) { bytes += "\r\n"; };
     // TRAVEX reads the factor database before TALMEK does.
@@ -408,6 +456,10 @@ TEST(DamagedFiles, WhatACopyOrAnEditorAddsAtTheEndStillRuns) {
         {"POPFILES/MADEUP.POP", empty_line, Program::TALMEK, "", "town"},
         // Values that stand at the left of their fields, apart from the ones before them.
         {"POPFILES/MADEUP.POP", put(4, 12, "3.        "), Program::TALMEK, "", "town"},
+        // Fortran's spellings, in lower case, a value on the next line and a comma after the last.
+        {"DEFAULT.DAT", copy_as_text, Program::TALMEK, ""},
+        {"DEFAULT.DAT", replace("TG=0.005,0.0275,0.04", "tg=5.0D-3,\r\n 0.0275, 0.04,"), Program::TRAVEX, ""},
+        {"DEFAULT.DAT", replace("ORGN='EFFEC'", "orgn=EFFEC"), Program::TALMEK, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);
@@ -443,6 +495,10 @@ TEST(DamagedFiles, ThatExecuteFindsAreRefusedThereAndTheUserStaysInTheSuite) {
          town,
          {people, "MADEUP.POP, record 21,", "the file ends before this record."}},
         {"POPFILES/MADEUP.POP", ESCAPE_AMONG_PEOPLE, town, {people, place, "\\x1B0.\" is not a number."}},
+        {"POPFILES/MADEUP.POP",
+         PEOPLE_SWAPPED,
+         town,
+         {people, "MADEUP.POP, record 5, columns 21-30,", "POP_GRID(1,11) is 24,", "unused rings are 0."}},
         {"WNDFILES/GREENSBO.WND",
          HARMONIC_ABOVE_ARITHMETIC,
          stack,
@@ -509,6 +565,23 @@ TEST(DamagedFiles, GiveKestaNothingToCopyThatItsScreensWouldRefuse) {
          "Facility Information",
          "Nebraska",
          {"AGRIDATA.DEF, line 28:", "the beef cattle density", "is \"3.0xE-01\", but must be a number."}},
+        // A word missing had a FILE ERROR box, and the state's name and code were taken all the same.
+        {"AGRIDATA.DEF",
+         put(28, 40, "        "),
+         "Facility Information",
+         "Nebraska",
+         {"AGRIDATA.DEF, line 28:", "the state code and its figures", "are 3 words, but must be 4."}},
+        // A name or code with a control character was saved in a dataset that could not be opened again.
+        {"AGRIDATA.DEF",
+         put(28, 5, "\a"),
+         "Facility Information",
+         "Nebr",
+         {"AGRIDATA.DEF, line 28:", "the state's name", "holds a control character or a tilde."}},
+        {"POINTER.DAT",
+         put(208, 6, "\a"),
+         "Radionuclide List",
+         "SR-90",
+         {"Error #2", "POINTER.DAT, line 208:", "holds a control character or a tilde."}},
         // SR-90's line, which offers class Y at 1 um: one inhalation set. A class that the line does not
         // offer was caught only by TALMEK, which found no factors for it.
         {"POINTER.DAT",

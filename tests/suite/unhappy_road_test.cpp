@@ -94,8 +94,11 @@ TEST_F(UnhappyRoad, ABlankLidHeight) {
 
     user.terminal.press(SPACE);
     change_example(user, "Meteorological Data", UP, "1000");
+    // Without its synopsis the dataset still has reports, which Execute asks before it replaces.
     std::filesystem::remove("OUTPUT/stack.SYN");
-    expect_example_to_run(user);
+    user.execute_again(STACK);
+    user.see_main_menu();
+    EXPECT_THAT(root.read("OUTPUT/stack.SYN"), ContainsRegex("\\(mrem/year\\)[ _\r\n]+4\\.33E-02"));
     EXPECT_EQ(user.quit(), 0);
 }
 

@@ -1,5 +1,6 @@
 // The built TALMEK on a worked case that is changed in one place at a time.
 #include <algorithm>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -81,6 +82,19 @@ TEST(Talmek, AGoodRunSaysNothingEmptiesTheErrorFileAndUsesUpTheFrontPage) {
     EXPECT_FALSE(site.root.has("SYNOP.TMP"));
 }
 
+TEST(Talmek, WritesItsStatusAndItsErrorFileIntoFilesOfItsOwn) {
+    const Site site;
+    site.root.write("DATASETS/stack.SCR", "Example stack");
+    for (const char* name : {"RUNINFO", "ERROR.FIL"}) {
+        std::filesystem::remove(name);
+        std::filesystem::create_symlink("DATASETS/stack.SCR", name);
+    }
+    EXPECT_EQ(site.run(), 0);
+    EXPECT_EQ(site.root.read("DATASETS/stack.SCR"), "Example stack");
+    EXPECT_EQ(site.root.read("RUNINFO"), " 1\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink("ERROR.FIL"));
+}
+
 TEST(Talmek, ARunWithoutTheFactorReportLeavesNoOldOne) {
     const Site site;
     site.put(INPUT, 34, 11, "F");
@@ -155,25 +169,30 @@ TEST(Talmek, RefusesBadValuesInItsFiles) {
 }
 
 TEST(Talmek, JudgesOnlyWhatItPrintsOfTheFrontPage) {
-    const auto front_page = [](char last_printed) {
+    const auto front_page = [](const std::string& box_line, char last_printed) {
         // Line 1 and the 31st are dropped, and A80 reads no further than column 80.
-        return "\x1b[2J\r\n" + numbered_lines(30).substr(3) + "\a\r\n" + std::string(79, 'x') + last_printed +
-               "\a\r\n";
+        return "\x1b[2J\r\n" + numbered_lines(30).substr(3) + box_line + "\r\n" + std::string(79, 'x') +
+               last_printed + "\a\r\n";
     };
     const Site site;
-    site.root.write("SYNOP.TMP", front_page('x'));
+    site.root.write("SYNOP.TMP", front_page("dropped", 'x'));
     const std::string synopsis = site.result("OUTPUT/a.SYN");
     EXPECT_THAT(synopsis, HasSubstr(std::string(80, 'x') + "\n"));
+    EXPECT_THAT(synopsis, Not(HasSubstr("dropped")));
     EXPECT_THAT(synopsis, Not(HasSubstr("\a")));
     EXPECT_THAT(synopsis, Not(HasSubstr("\x1b")));
 
     const Site damaged;
-    damaged.root.write("SYNOP.TMP", front_page('\x7f'));
+    damaged.root.write("SYNOP.TMP", front_page("", '\x7f'));
     damaged.expect_refusal("SYNOP.TMP, record 32, column 80: the line is");
+    // A line end lost after the empty line of the box leaves its CR there, and the page a line short.
+    const Site joined;
+    joined.root.write("SYNOP.TMP", front_page("\r", 'x'));
+    joined.expect_refusal("SYNOP.TMP, record 31, column 1: the line is");
 
     // Letters of code page 437, 80h to 9Fh among them, are printed as they are.
     const Site lettered;
-    lettered.root.write("SYNOP.TMP", front_page('\x81'));
+    lettered.root.write("SYNOP.TMP", front_page("", '\x81'));
     EXPECT_THAT(lettered.result("OUTPUT/a.SYN"), HasSubstr(std::string(79, 'x') + "\x81\n"));
 }
 
@@ -298,7 +317,8 @@ TEST(Talmek, TakesAPrefixOfEightCharactersAndRefusesALongerOne) {
 
     const Site eleven;
     give_prefix(eleven, "abcdefghijk.");
-    eleven.expect_refusal("bad input in INPUT.DAT: DATASET_FILE is \"abcdefghijk.\"");
+    eleven.expect_refusal(
+        "bad input in INPUT.DAT, record 2, columns 31-42: DATASET_FILE is \"abcdefghijk.\"");
 }
 
 TEST(Talmek, APlumeRiseCodeOfNoKindShowsTheFixedRiseWithWhichTravexRanIt) {
@@ -355,15 +375,34 @@ TEST(Talmek, AWeightThatIsLeftOutWithItsPathwayCountsForNothing) {
     EXPECT_EQ(summary("NR_ORG_WTS=3"), summary("NR_ORG_WTS=2"));
 }
 
-TEST(Talmek, TableCodesWithoutMeaningAreIgnoredAndHighPathwayCodesAreTheInternalOnes) {
+TEST(Talmek, HighPathwayCodesAreTheInternalOnes) {
     const auto summary = [](const std::string& requests) {
         const Site site;
-        site.assign("LOCTBLP", "RNLOC='SUM',4*'XX-1' OGLOC=5*'SUM' " + requests);
+        site.assign("LOCTBLP", "NTLOC=1 RNLOC='SUM' OGLOC='SUM' FALOC=1 LTABLE=1 " + requests);
         EXPECT_EQ(site.result("ERROR.FIL"), "");
         return site.root.read("OUTPUT/a.SUM");
     };
-    EXPECT_EQ(summary("NTLOC=5 PTLOC=9,0,7,7,7 FALOC=1,1,3,1,2 LTABLE=1,1,1,2,4"),
-              summary("NTLOC=1 PTLOC=5 FALOC=1 LTABLE=1"));
+    EXPECT_EQ(summary("PTLOC=9"), summary("PTLOC=5"));
+}
+
+TEST(Talmek, RefusesTableCodesThatStandForNoTable) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"NTLOC=7 PTLOC(2)=0", "PTLOC(2) is 0, but must be 1 or more: 1 to 7, or 8 and above for 5"},
+        {"NTLOC=7 FALOC(3)=3", "FALOC(3) is 3, but must be 1 (dose) or 2 (risk)"},
+        {"NTLOC=7 LTABLE=2", "LTABLE(1) is 2, but must be 1 (individual) or 3 (collective)"},
+        {"NTLOC=7 LTABLE(7)=-3", "LTABLE(7) is -3"},
+        // A code beyond the tables that NTLOC asks for is not read.
+        {"NTLOC=3 FALOC(4)=0", nullptr},
+    };
+    for (const auto& [assignments, message] : cases) {
+        const Site site;
+        site.assign("LOCTBLP", assignments);
+        if (message == nullptr) {
+            EXPECT_EQ(site.result("ERROR.FIL"), "");
+        } else {
+            site.expect_refusal(std::string("DEFAULT.DAT, group LOCTBLP: ") + message);
+        }
+    }
 }
 
 TEST(Talmek, TheGeneticRiskLineKeepsTheThirdOrgansNameWhenFewerAreInUse) {

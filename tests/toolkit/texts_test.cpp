@@ -1,7 +1,7 @@
 #include <climits>
 #include <sstream>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "toolkit/dates.h"
 #include "toolkit/text.h"
@@ -66,6 +66,17 @@ TEST(Texts, GiveTheirDecimalValueWithoutWrappingAround) {
     EXPECT_EQ(real_value("+1.5E-3  "), 1.5e-3);
     EXPECT_EQ(real_value("nan"), 0);
     EXPECT_EQ(real_value("0x10"), 0);
+}
+
+TEST(Texts, AreBrokenIntoLinesOfWholeWordsWhereTheyCanBe) {
+    using testing::ElementsAre;
+    EXPECT_THAT(word_lines("  the fraction   of class A  ", 12), ElementsAre("the fraction", "of class A"));
+    EXPECT_THAT(word_lines("is \"ABCDEFGHIJKLMNOPQRSTUVWXYZ\" here", 10),
+                ElementsAre("is", "\"ABCDEFGHI", "JKLMNOPQRS", "TUVWXYZ\"", "here"));
+    EXPECT_THAT(word_lines("is ABCDEFGHIJ", 10), ElementsAre("is", "ABCDEFGHIJ"));
+    EXPECT_THAT(word_lines("\"    1.O000\" is not a number.", 60),
+                ElementsAre("\"    1.O000\" is not a number."));
+    EXPECT_THAT(word_lines("", 10), ElementsAre(""));
 }
 
 TEST(Dates, AreWrittenInEachForm) {

@@ -1,5 +1,6 @@
 // The built TRAVEX on a worked case that is spoiled in one place at a time.
 #include <algorithm>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -42,6 +43,17 @@ TEST(Travex, WritesTheReportsThatAreAskedForAndSaysNothing) {
     EXPECT_EQ(site.root.read("said"), "");
     EXPECT_EQ(site.root.read("RUNINFO"), "1\r\n");
     EXPECT_THAT(site.root.names("OUTPUT"), ElementsAre("a.CHI", "a.GEN", "a.WEA"));
+}
+
+TEST(Travex, WritesItsStatusIntoAFileOfItsOwn) {
+    const Site site;
+    site.root.write("DATASETS/stack.SCR", "Example stack");
+    std::filesystem::remove("RUNINFO");
+    std::filesystem::create_symlink("DATASETS/stack.SCR", "RUNINFO");
+    EXPECT_EQ(site.run(), 0);
+    EXPECT_EQ(site.root.read("DATASETS/stack.SCR"), "Example stack");
+    EXPECT_EQ(site.root.read("RUNINFO"), "1\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink("RUNINFO"));
 }
 
 TEST(Travex, LeavesNoReportOfAnEarlierRunOfTheDataset) {
@@ -94,10 +106,18 @@ TEST(Travex, StopsOnARiseUnderAZeroPlumeRise) {
 TEST(Travex, AnIndividualRunNeedsNoPopulationFile) {
     const Site site;
     site.put(INPUT, 12, 10, "0");
+    site.put(INPUT, 4, 1, "                 ");
     std::filesystem::remove(PEOPLE);
     EXPECT_EQ(site.run(), 0);
     // Four nuclides at 16 directions and 13 distances.
     EXPECT_EQ(std::ranges::count(site.root.read("TRAVEX.TMP"), '\n'), 4 * (1 + 16 * 13));
+
+    // KESTA leaves the record empty; a name there is a record moved.
+    const Site named;
+    named.put(INPUT, 12, 10, "0");
+    named.expect_error_stop(
+        "INPUT.DAT, record 4, columns 1-40: POP_FILE is \"POPFILES\\SITE.POP\", but must be empty in an "
+        "individual run");
 }
 
 TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
@@ -106,8 +126,10 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
         int line, column;
         std::string text, message;
     } cases[] = {
-        {INPUT, 2, 31, "\\.", "INPUT.DAT: DATASET_FILE is"},
-        {INPUT, 2, 31, " .", "INPUT.DAT: DATASET_FILE is \" .\", but must hold no blank"},
+        {INPUT, 2, 31, "\\.",
+         "INPUT.DAT, record 2, columns 31-42: DATASET_FILE is \"\\.\", but must hold no path separator"},
+        {INPUT, 2, 31, " .",
+         "INPUT.DAT, record 2, columns 31-42: DATASET_FILE is \" .\", but must hold no blank"},
         {INPUT, 11, 1, "\a", "INPUT.DAT, record 11, column 1: COMMENTS is \"\\x07econd line\""},
         // What TALMEK alone reads, or would refuse: TRAVEX deletes its reports too.
         {INPUT, 12, 59, "00", "INPUT.DAT, record 12, columns 59-60: NDIST is 0, but must be at least 1"},
@@ -221,21 +243,26 @@ TEST(Travex, StopsOnABadParameterBeforeItTouchesAnyResult) {
     }
 }
 
-TEST(Travex, TheGradientsMatterOnlyToBuoyantPlumes) {
-    const Site site;
-    site.assign("METE", "TG=3*-0.02");
-    site.put(INPUT, 12, 30, "1");
-    EXPECT_EQ(site.run(), 0);
-}
+TEST(Travex, EveryGradientIsThatOfAStableClassWhereverItMatters) {
+    const Site slightly_stable;
+    // Slightly stable air still cools with height, more slowly than rising air.
+    slightly_stable.assign("METE", "TG(1)=-0.005");
+    EXPECT_EQ(slightly_stable.run(), 0);
 
-TEST(Travex, TheGradientOfAClassThatNeverOccursDoesNotMatter) {
-    const Site site;
-    site.assign("METE", "TG(3)=-0.02");
+    // What the weather report prints is a stable class's gradient too, with a plume that does not need it,
+    const Site fixed_rise;
+    fixed_rise.assign("METE", "TG=3*-9999.");
+    fixed_rise.put(INPUT, 12, 30, "1");
+    fixed_rise.expect_error_stop("DEFAULT.DAT, group METE: TG(1) is -9999, but must be above -0.0098");
+    // or for a class that never occurs.
+    const Site without_G;
+    without_G.assign("METE", "TG(3)=-0.02");
     // The classes of each direction still add up to 1.
     for (int line = 18; line <= 33; ++line) {
-        site.put(WIND, line, 1, "    0.1500    0.1500    0.1500    0.1500    0.2000    0.2000    0.0000");
+        without_G.put(WIND, line, 1,
+                      "    0.1500    0.1500    0.1500    0.1500    0.2000    0.2000    0.0000");
     }
-    EXPECT_EQ(site.run(), 0);
+    without_G.expect_error_stop("DEFAULT.DAT, group METE: TG(3) is -0.02, but must be above -0.0098");
 }
 
 TEST(Travex, APlumeRiseTypeAboveThreeIsAFixedRise) {

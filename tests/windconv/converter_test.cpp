@@ -83,7 +83,7 @@ TEST_F(Converter, AsksForTwoNamesAndWritesTheWindFile) {
 }
 
 TEST_F(Converter, WarnsOfMissingClasses) {
-    root.write("SITE.STR", star_text(90, GALE));
+    root.write("SITE.STR", star_text(80, GALE));
     console.press("SITE.STR", ENTER, "  NEW.WND", ENTER);
     run();
     EXPECT_THAT(console.screen(), ShowsAt(4, 1,

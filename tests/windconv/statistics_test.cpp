@@ -68,24 +68,53 @@ TEST(Statistics, TheWindBlowsTowardTheOppositeOfWhereItComesFrom) {
     }
 }
 
-TEST(Statistics, IgnoreAnIncompleteClassAndWhatFollowsTheSeventh) {
-    const auto cut_short = convert(star_text(90, {{80, "0.50000"}, {81, "0.50000"}}));
-    EXPECT_EQ(cut_short.DIRFRQ[9], 1);
-    EXPECT_THAT(cut_short.STBFRQ[5], Each(0));
+TEST(Statistics, TakeWholeClassesFollowedByEmptyLines) {
+    const auto five_classes = convert(star_text(80, {{80, "0.50000"}}) + "\n   \n");
+    EXPECT_EQ(five_classes.DIRFRQ[9], 1);
+    EXPECT_THAT(five_classes.STBFRQ[5], Each(0));
+}
 
-    EXPECT_EQ(convert(star_text(113, {{112, "0.50000"}, {113, "remarks"}})).STBFRQ[6][9], 1);
+/// Where column `column` of record `record` (both from 1) stands in `text`.
+std::size_t offset_of(const std::string& text, int record, int column) {
+    std::size_t start = 0;
+    for (int skipped = 1; skipped < record; ++skipped) {
+        start = text.find('\n', start) + 1;
+    }
+    return start + column - 1;
+}
+
+std::string inserted(std::string text, int record, int column, std::string_view bytes) {
+    return text.insert(offset_of(text, record, column), bytes);
+}
+
+/// `text` with the line end of `record` lost, so that the next record follows it on its line.
+std::string joined(std::string text, int record) {
+    return text.erase(offset_of(text, record + 1, 0), 1);
 }
 
 TEST(Statistics, BadInputIsRefusedWithItsFileAndRecord) {
+    const std::string whole =
+        star_text(112, {{1, "1.00000"}, {7, "0.000550.000020.000000.000000.000000.00000"}});
     const std::map<std::string, std::string> cases = {
         {"", "complete stability classes is 0"},
-        {star_text(15, {{1, "1.00000"}}), "complete stability classes is 0"},
         {star_text(112), "sum of the frequencies is 0"},
         {star_text(16, {{1, "1.0E3081.0E308"}}), "must be finite"},
         {star_text(112, {{1, "1.00000"}, {20, "0.00000-.00010"}}), "record 20 is -0.0001"},
         {star_text(112, {{1, "1.00000"}, {33, "0.000000.0O100"}}), "record 33, columns 15-21"},
         // A byte inserted into a label moves every number of the record.
         {"\x1a" + star_text(16, {{1, "     70    210"}}), "record 1, columns 1-7"},
+        // Inserted among the numbers, it moves the last digit past the last field.
+        {inserted(whole, 7, 8, "9"), "record 7, column 50: nothing may follow"},
+        {inserted(whole, 7, 50, "  x"), "record 7, columns 50-52"},
+        {joined(whole, 7), "record 7, columns 50-63"},
+        // A blank in place of a digit joins those around it.
+        {star_text(112, {{1, "1.00000"}, {7, "0.000550.0 002"}}),
+         "record 7, columns 15-21: the frequency of speed class 2 is \"0.0 002\""},
+        // A line split, added or lost moves every later record into another direction or class.
+        {inserted(whole, 7, 15, "\n"), "record 113: the file goes on after the 112 records"},
+        {star_text(113, {{1, "1.00000"}, {113, "remarks"}}), "record 113"},
+        {star_text(90, GALE), "record 90: the file ends after 10 of the 16 records of class F"},
+        {star_text(15, GALE), "record 15: the file ends after 15 of the 16 records of class A"},
     };
     for (const auto& [text, message] : cases) {
         const auto attempt = [&input = text] { convert(input); };

@@ -1,6 +1,5 @@
 #include "transport/input/checks.h"
 
-#include "formats/default_file.h"
 #include "formats/run_input_rules.h"
 #include "formats/wind_rules.h"
 
@@ -13,10 +12,6 @@ void check_run_input(const formats::RunInputs& input) {
 
 void check_wind(std::string_view file, const formats::WindStatistics<float>& wind) {
     formats::refuse_bad_wind(file, wind);
-}
-
-void check_temperature_gradients(const Run& run) {
-    formats::check_temperature_gradients(run.TG, run.input.PLUME_RISE_TYPE, run.wind);
 }
 
 }  // namespace transport

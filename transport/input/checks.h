@@ -13,7 +13,4 @@ void check_run_input(const formats::RunInputs& input);
 
 void check_wind(std::string_view file, const formats::WindStatistics<float>& wind);
 
-/// A buoyant plume levels off only if the stable classes that occur have stable gradients.
-void check_temperature_gradients(const Run& run);
-
 }  // namespace transport

@@ -24,7 +24,6 @@ Run read_run() {
 
     run.wind = formats::read_wind_file(texts.WIND_FILE.trimmed());
     check_wind(texts.WIND_FILE.trimmed(), run.wind);
-    check_temperature_gradients(run);
 
     if (run.input.is_population_run()) {
         run.population =

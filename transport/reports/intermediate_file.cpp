@@ -11,7 +11,7 @@ constexpr int UNIT = 25;
 }  // namespace
 
 void write_intermediate_file(const Run& run, const Exposures& exposures) {
-    records::Writer file(UNIT, formats::INTERMEDIATE_FILE);
+    records::Writer file(UNIT, formats::INTERMEDIATE_FILE, {.links = platform::LinkUse::replace});
     const auto write_locations = [&](const auto& records) {
         for (const Location at : locations(run.input.NDIST())) {
             formats::write_record(file, records[at]);

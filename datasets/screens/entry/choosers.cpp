@@ -98,10 +98,9 @@ void choose_state(Dataset& dataset) {
         return;
     }
     // Refused whole, before any of it is taken: a dataset is never given a figure that its screen refuses.
-    if (const std::optional<StateFault> fault = first_bad_state_figure(states[*chosen])) {
-        show_bad_state_figure(BAD_STATE_FIGURE, states[*chosen].line, *fault);
-    } else if (!read_state_defaults(states[*chosen], dataset)) {
-        toolkit::file_read_error_box(STATES_FILE);
+    const State& state = states[*chosen];
+    if (!read_state_defaults(state, dataset)) {
+        show_bad_state_figure(BAD_STATE_FIGURE, state.line, first_state_fault(state).value());
     }
 }
 
