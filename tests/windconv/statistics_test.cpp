@@ -85,7 +85,7 @@ TEST(Statistics, BadInputIsRefusedWithItsFileAndRecord) {
         {star_text(112, {{1, "1.00000"}, {20, "0.00000-.00010"}}), "record 20 is -0.0001"},
         {star_text(112, {{1, "1.00000"}, {33, "0.000000.0O100"}}), "record 33, columns 15-21"},
         // A byte inserted into a label moves every number of the record.
-        {"\x1a" + star_text(16, {{1, "     70    210"}}), "record 1, columns 1-7"},
+        {"\x1a" + star_text(16, {{1, "0.100000.30000"}}), "record 1, columns 1-7"},
     };
     for (const auto& [text, message] : cases) {
         const auto attempt = [&input = text] { convert(input); };
