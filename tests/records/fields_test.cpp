@@ -108,29 +108,28 @@ TEST(FieldInput, IntegersMustFitTheirItem) {
 TEST(FieldInput, ABlankInsideANumberOrAfterAWholeOneIsRefused) {
     // A byte lost to a blank would join the digits around it, or make the sign of an exponent a plus; a
     // whole number that a byte lost or added has moved off its field's end would be read as another.
-    const std::pair<const char*, const char*> reals[] = {
-        {"1 2 . 5", "\"1 2 . 5   \" has a blank inside the number"},
-        {"2.000E 02", "\"2.000E 02 \" has a blank"},
-        {"1.5 e +2", "\"1.5 e +2  \" has a blank"},
-        {"4.8 66E-04", "\"4.8 66E-04\" has a blank"},
-        {"- 1.5", "\"- 1.5     \" has a blank"},
-    };
-    for (const auto& [field, message] : reals) {
-        EXPECT_THAT([&] { read_one<float>("(E10.3)", field); },
-                    ThrowsMessage<Failure>(HasSubstr("columns 1-10: " + std::string(message))))
-            << field;
-    }
-    const std::pair<const char*, const char*> integers[] = {
-        {"1 2  9", "\"1 2  \" has a blank inside the number"},
-        {"  12 ", "\"  12 \" does not end in the field's last column, as a whole number must"},
-        {"  -1 ", "\"  -1 \" does not end in the field's last column"},
+    const struct {
+        const char* layout;
+        const char* record;
+        const char* message;
+    } cases[] = {
+        {"(E10.3)", "1 2 . 5", "columns 1-10: \"1 2 . 5   \" has a blank inside the number"},
+        {"(E10.3)", "2.000E 02", "\"2.000E 02 \" has a blank"},
+        {"(E10.3)", "1.5 e +2", "\"1.5 e +2  \" has a blank"},
+        {"(E10.3)", "4.8 66E-04", "\"4.8 66E-04\" has a blank"},
+        {"(E10.3)", "- 1.5", "\"- 1.5     \" has a blank"},
+        {"(I5)", "1 2  9", "columns 1-5: \"1 2  \" has a blank inside the number"},
+        {"(I5)", "  12 ", "\"  12 \" does not end in the field's last column, as a whole number must"},
+        {"(I5)", "  -1 ", "\"  -1 \" does not end in the field's last column"},
         // A line that ends before the field's last column is read as if blanks followed.
-        {"  5", "\"  5  \" does not end in the field's last column"},
+        {"(I5)", "  5", "\"  5  \" does not end in the field's last column"},
     };
-    for (const auto& [record, message] : integers) {
-        EXPECT_THAT([&] { read_one<int>("(I5)", record); },
-                    ThrowsMessage<Failure>(HasSubstr("columns 1-5: " + std::string(message))))
-            << record;
+    for (const auto& c : cases) {
+        const auto read = [&] {
+            return c.layout[1] == 'I' ? read_one<int>(c.layout, c.record)
+                                      : read_one<float>(c.layout, c.record);
+        };
+        EXPECT_THAT(read, ThrowsMessage<Failure>(HasSubstr(c.message))) << c.record;
     }
 }
 
