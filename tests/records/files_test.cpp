@@ -64,10 +64,11 @@ TEST(Reading, AWholeLayoutLeavesNothingAfterTheLastValueOfEachRecord) {
     };
     std::array<float, 3> values{};
     for (const auto& [text, message] : damaged) {
-        EXPECT_NO_THROW(Reader(5, "T.DAT", text).read("(2F5.1)"_layout, values));
-        EXPECT_THAT([&] { Reader(5, "T.DAT", text).read_whole("(2F5.1)"_layout, values); },
+        const std::string& record = text;
+        EXPECT_NO_THROW(Reader(5, "T.DAT", record).read("(2F5.1)"_layout, values));
+        EXPECT_THAT([&] { Reader(5, "T.DAT", record).read_whole("(2F5.1)"_layout, values); },
                     ThrowsMessage<Failure>(HasSubstr(message)))
-            << text;
+            << record;
     }
     Reader(5, "T.DAT", "  1.0  2.0   \n  3.0\n").read_whole("(2F5.1)"_layout, values);
     EXPECT_THAT(values, ElementsAre(1, 2, 3));
