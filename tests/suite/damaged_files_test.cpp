@@ -105,6 +105,8 @@ const Damage LETTER_FOR_PEOPLE = put(4, 9, "x");
 const Damage ASTERISKS_FOR_PEOPLE = put(4, 1, "     *****");
 const Damage PEOPLE_CUT_SHORT = keep_records(20);
 const Damage ESCAPE_AMONG_PEOPLE = put(4, 8, "\x1b");
+const Damage BLANK_AMONG_PEOPLE = put(4, 5, "4");
+const Damage RECORD_AFTER_PEOPLE = insert(15, 11, "\r\n");
 const Damage HARMONIC_ABOVE_ARITHMETIC = swap_records(4, 11);
 
 enum class Program { TRAVEX, TALMEK, HORVIK };
@@ -365,9 +367,9 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         // line end added among the people pushed the last record out of the table (1.60E-02).
         {"POPFILES/MADEUP.POP", insert(11, 6, "."), Program::TRAVEX,
          "MADEUP.POP, record 11, columns 1-10: \"     .   0\" has a blank inside the number", "town"},
-        {"POPFILES/MADEUP.POP", put(4, 5, "4"), Program::TRAVEX,
+        {"POPFILES/MADEUP.POP", BLANK_AMONG_PEOPLE, Program::TRAVEX,
          "MADEUP.POP, record 4, columns 1-10: \"    4   0.\" has a blank inside the number", "town"},
-        {"POPFILES/MADEUP.POP", insert(15, 11, "\r\n"), Program::TRAVEX,
+        {"POPFILES/MADEUP.POP", RECORD_AFTER_PEOPLE, Program::TRAVEX,
          "MADEUP.POP, record 44: the file goes on after the people", "town"},
         // A digit typed among the blanks of a number of INPUT.DAT, which the reader passes over: the stack's
         // diameter "  2    1.5" was read as 21.5, and the TOTAL was 1.40E-02.
@@ -496,6 +498,14 @@ TEST(DamagedFiles, ThatExecuteFindsAreRefusedThereAndTheUserStaysInTheSuite) {
          town,
          {people, "MADEUP.POP, record 21,", "the file ends before this record."}},
         {"POPFILES/MADEUP.POP", ESCAPE_AMONG_PEOPLE, town, {people, place, "\\x1B0.\" is not a number."}},
+        {"POPFILES/MADEUP.POP",
+         BLANK_AMONG_PEOPLE,
+         town,
+         {people, place, "\"    4   0.\" has a blank inside the number."}},
+        {"POPFILES/MADEUP.POP",
+         RECORD_AFTER_PEOPLE,
+         town,
+         {people, "MADEUP.POP, record 44,", "the file goes on after the people: a record was added."}},
         {"WNDFILES/GREENSBO.WND",
          HARMONIC_ABOVE_ARITHMETIC,
          stack,
