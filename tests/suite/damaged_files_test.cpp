@@ -325,8 +325,8 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         {"VALDRIX2.DAT", cut(1), Program::TRAVEX,
          "VALDRIX2.DAT, record 1404: the file ends after 79 of the 80"},
         // A fraction of the depletion table above 1, and a record that is there twice, which moves the
-        // values of every record after it, and the last two of the table into a record of six: with both, a
-        // TOTAL of 4.24E-02. The last record twice.
+        // values of every record after it and fills the last record with six: with both, a TOTAL of
+        // 4.24E-02. The last record there twice is a record after the table.
         {"REFA.DAT", put(1, 1, "    1.5000"), Program::TRAVEX,
          "REFA.DAT, record 1, columns 1-10: value 1 is 1.5, but must be 0 to 1"},
         {"REFA.DAT", put(1, 1, "    1.E30 "), Program::TRAVEX,
