@@ -28,23 +28,18 @@ records::Place value_place(std::string_view name, int first_record, int index) {
 /// Names value `index` (from 0) of a sequence, as the model does.
 using ValueName = std::function<std::string(int index)>;
 
-/// The reader ignores blanks wherever they stand, so a value is read otherwise than it looks where a byte
-/// was added, lost or changed: a byte added moves every value after it across the edge of its field, and
-/// ".        3" is read as 0.3; a digit in the blanks, "    4 126.", is read as 4126. So a value holds no
-/// blank between its characters, keeps a blank between it and the one before it, or the start of the
-/// record (a first value of ten characters, "9999999999", may have come from the left), and the columns
-/// after the last value that the record gives stay blank.
+/// A value is read otherwise than it looks where a byte was added or lost: a byte added moves every value
+/// after it across the edge of its field. The reader refuses a blank inside a number, such as
+/// ".        3", which it would take as 0.3; so a value also keeps a blank between it and the one before
+/// it, or the start of the record (a first value of ten characters, "9999999999", may have come from the
+/// left), and the columns after the last value that the record gives stay blank.
 void require_values_in_their_fields(const records::Reader& file, int first, std::size_t count,
                                     const ValueName& name_of) {
     const std::string_view line = file.record();
     for (std::size_t k = 0; k < count && k * VALUE_WIDTH < line.size(); ++k) {
         const std::size_t start = k * VALUE_WIDTH;
         const std::string_view text = line.substr(start, VALUE_WIDTH);
-        const std::size_t from = text.find_first_not_of(' ');
-        const bool holds_blank =
-            from != std::string_view::npos &&
-            text.substr(from, text.find_last_not_of(' ') - from).find(' ') != std::string_view::npos;
-        if (holds_blank || ((start == 0 || line[start - 1] != ' ') && text.front() != ' ')) {
+        if ((start == 0 || line[start - 1] != ' ') && text.front() != ' ') {
             throw BadInput(file.place().columns(start, text.size()).text(),
                            name_of(first + static_cast<int>(k)), text,
                            "be one number, with a blank before it");
@@ -60,18 +55,6 @@ void read_values(records::Reader& file, std::span<float> values, const ValueName
             values.subspan(first, std::min<std::size_t>(VALUES_PER_RECORD, values.size() - first));
         file.read("(8F10.0)"_layout, these);
         require_values_in_their_fields(file, static_cast<int>(first), these.size(), name_of);
-    }
-}
-
-/// A record added among the people moves those after it down, and the last one then follows the table.
-/// Empty lines may follow it, as an editor leaves them.
-void refuse_records_after_the_people(records::Reader& file) {
-    while (!file.at_end()) {
-        file.skip_record();
-        const std::string_view line = file.record();
-        if (line.find_first_not_of(' ') != std::string_view::npos) {
-            throw BadInput(file.place().text(), "the file goes on after the people: a record was added");
-        }
     }
 }
 
@@ -107,7 +90,7 @@ void require_people_in_the_rings(std::string_view name, int rings, const Populat
 
 Population read_records(records::Reader& file, std::string_view name, int NDIST) {
     int NUM_POP_DIST = 0;
-    file.read("(T68,I2)"_layout, NUM_POP_DIST);
+    file.read_whole("(T68,I2)"_layout, NUM_POP_DIST);
     const std::string count_place = file.place().columns(67, 2).text();
     require_within(count_place, "NUM_POP_DIST", NUM_POP_DIST, 1, MAX_DISTANCES);
     if (NUM_POP_DIST < NDIST) {
@@ -128,7 +111,8 @@ Population read_records(records::Reader& file, std::string_view name, int NDIST)
         std::copy_n(people.begin() + direction * MAX_DISTANCES, MAX_DISTANCES,
                     population.POP_GRID[direction].begin());
     }
-    refuse_records_after_the_people(file);
+    // A record added among the people moves those after it down, and the last one then follows the table.
+    file.require_no_more_records("the people: a record was added");
     require_people_in_the_rings(name, NUM_POP_DIST, population.POP_GRID);
     return population;
 }

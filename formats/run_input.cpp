@@ -44,27 +44,6 @@ void refuse_control_bytes(const Reader& file, const Record& record, ReadFor prog
     }
 }
 
-/// The reader passes over blanks within a number, so a hand edit such as "  3     0." is read as 30, not as
-/// it looks. KESTA writes every number in one piece, so a blank within one is refused.
-void refuse_blanks_within_numbers(const Reader& file, const Record& record, ReadFor program) {
-    const std::string_view line = file.record();
-    for (const Field& field : record.fields) {
-        const auto first = static_cast<std::size_t>(field.read_column(program) - 1);
-        const bool is_number = field.edit == Edit::integer || field.edit == Edit::real;
-        if (!is_number || field.reading(program).width == 0 || first >= line.size()) {
-            continue;
-        }
-        const std::string_view text =
-            line.substr(first, static_cast<std::size_t>(field.reading(program).width));
-        const std::size_t from = text.find_first_not_of(' ');
-        if (from != std::string_view::npos &&
-            text.substr(from, text.find_last_not_of(' ') - from).find(' ') != std::string_view::npos) {
-            throw BadInput(file.place().columns(first, text.size()).text(), field.item, text,
-                           "be one number, with no blank inside it");
-        }
-    }
-}
-
 /// "100" as a release rate would be read as 0.100 Ci/y. The screens give every real its point and KESTA
 /// writes it, so a real without one was typed into the file, and is refused rather than read otherwise than
 /// it looks.
@@ -133,7 +112,8 @@ std::string_view item_at(const Record& record, int column) {
 
 /// A hand edit that stands partly in columns that no program reads would be read otherwise than it looks:
 /// "     1e400" in a field whose last two columns are read gives 0. So where the writer leaves blanks,
-/// nothing else may stand.
+/// nothing else may stand, nor after the record's last field: a release of "    1.0E-02" would be read as
+/// "    1.0E-0", and a second release where there is one source would not be read at all.
 void refuse_unread_text(const Reader& file, const Record& record) {
     const std::string_view line = file.record();
     const std::vector<Use> uses = uses_of(record);
@@ -158,6 +138,7 @@ void refuse_unread_text(const Reader& file, const Record& record) {
                        line.substr(first, std::min(end, line.size()) - first),
                        "be blank there, for neither TRAVEX nor TALMEK reads those columns");
     }
+    file.require_nothing_after(uses.size());
 }
 
 void read_fields(Reader& file, const Record& record, ReadFor program, std::span<const InputItem> items) {
@@ -176,7 +157,6 @@ void read_fields(Reader& file, const Record& record, ReadFor program, std::span<
     } else {
         file.read_items(records::Layout(reading_layout(record, program)), read);
         refuse_control_bytes(file, record, program, items);
-        refuse_blanks_within_numbers(file, record, program);
         refuse_reals_without_point(file, record, program);
     }
     refuse_unread_text(file, record);
@@ -372,10 +352,13 @@ RunInput read_all(Reader& file, ReadFor program) {
     read_sources(file, program, run);
     read_nuclides(file, program, run);
     read_food_and_effects(file, program, run);
+    // TALMEK stops before the chain records, which hold nothing for it.
     if (program == ReadFor::TRAVEX) {
         for (Nuclide& nuclide : run.nuclides) {
             read_chain_records(file, nuclide, run.NNUC());
         }
+        // A line end put into the last record splits it, and its second half would not be read.
+        file.require_no_more_records("the chain records of its last nuclide");
     }
     return run;
 }

@@ -15,6 +15,10 @@ constexpr int WRITE_UNIT = 12;
 
 constexpr std::string_view WNDHDR = "\x01\x02\x03";
 
+/// The header, the mean speed, the directions' fractions, the two speeds of each class, and the classes'
+/// fractions of each direction.
+constexpr int WIND_FILE_RECORDS = 3 + 2 * NUM_STABILITY_CLASSES + NUM_DIRECTIONS;
+
 /// Where an item begins, and how wide each of its fields is: as the layouts below have them.
 struct ItemColumns {
     int first_record = 0;
@@ -55,35 +59,27 @@ void add_speeds(std::string& text, const PerClass<PerDirection<double>>& speeds)
     }
 }
 
-/// The columns that the layout of `item` reads of each of its records.
-constexpr std::size_t width_of(WindItem item) {
-    const std::size_t fields = item == WindItem::AVGSPD   ? 1
-                               : item == WindItem::STBFRQ ? NUM_STABILITY_CLASSES
-                                                          : NUM_DIRECTIONS;
-    return fields * columns_of(item).width;
-}
-
 WindStatistics<float> read_records(records::Reader& file) {
     WindStatistics<float> wind;
+    // No value has a separator: a byte added moves the values after it across the edges of their fields
+    // and the last one beyond the columns read, and a record added moves the last record past the end.
     file.skip_record();
-    file.read("(F10.5)"_layout, wind.AVGSPD);
-    file.require_nothing_after(width_of(WindItem::AVGSPD));
-    file.read("(16F6.4)"_layout, wind.DIRFRQ);
-    file.require_nothing_after(width_of(WindItem::DIRFRQ));
+    file.read_whole("(F10.5)"_layout, wind.AVGSPD);
+    file.read_whole("(16F6.4)"_layout, wind.DIRFRQ);
     for (auto* speeds : {&wind.HARSPD, &wind.ARISPD}) {
         for (PerDirection<float>& of_class : *speeds) {
-            file.read("(16F5.3)"_layout, of_class);
-            file.require_nothing_after(width_of(WindItem::HARSPD));
+            file.read_whole("(16F5.3)"_layout, of_class);
         }
     }
     for (int direction = 0; direction < NUM_DIRECTIONS; ++direction) {
         PerClass<float> frequencies{};
-        file.read("(7F10.4)"_layout, frequencies);
-        file.require_nothing_after(width_of(WindItem::STBFRQ));
+        file.read_whole("(7F10.4)"_layout, frequencies);
         for (int stability = 0; stability < NUM_STABILITY_CLASSES; ++stability) {
             wind.STBFRQ[stability][direction] = frequencies[stability];
         }
     }
+    file.require_no_more_records("its " + std::to_string(WIND_FILE_RECORDS) +
+                                 " records: one was added, or is there twice");
     return wind;
 }
 

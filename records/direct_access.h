@@ -19,7 +19,7 @@ public:
     template <typename... Items>
     void read(int record, const Layout& layout, Items&&... items) {
         next_ = record;
-        ReadStatement::run(*this, layout, items...);
+        ReadStatement::run(*this, layout, Rest::anything, items...);
     }
 
     int record_count() const { return static_cast<int>(bytes_.size() / record_length_) - 1; }

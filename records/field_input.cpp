@@ -11,12 +11,25 @@
 namespace records {
 namespace {
 
-/// Goes through a numeric field, in which blanks mean nothing wherever they stand.
+/// Goes through a numeric field. Blanks before and after the number mean nothing, but one inside it is
+/// refused: a byte lost to a blank would join the digits around it ("4.8 66E-04"), and in an exponent
+/// turn its sign into a plus ("2.000E 02"). No writer of these files puts a blank there.
 class NumberScanner {
 public:
-    explicit NumberScanner(std::string_view field) : field_(field) { skip_blanks(); }
+    explicit NumberScanner(std::string_view field) : field_(field) {
+        const std::size_t first = field.find_first_not_of(' ');
+        if (first == std::string_view::npos) {
+            next_ = end_ = field.size();
+            return;
+        }
+        next_ = first;
+        end_ = field.find_last_not_of(' ') + 1;
+        if (field.substr(next_, end_ - next_).find(' ') != std::string_view::npos) {
+            refuse("has a blank inside the number");
+        }
+    }
 
-    bool at_end() const { return next_ == field_.size(); }
+    bool at_end() const { return next_ == end_; }
 
     bool accept(char wanted) {
         const bool found = !at_end() && platform::to_upper(field_[next_]) == wanted;
@@ -59,26 +72,22 @@ public:
 private:
     bool at_digit() const { return !at_end() && platform::is_digit(field_[next_]); }
 
-    char take() {
-        const char taken = field_[next_++];
-        skip_blanks();
-        return taken;
-    }
-
-    void skip_blanks() {
-        while (!at_end() && field_[next_] == ' ') {
-            ++next_;
-        }
-    }
+    char take() { return field_[next_++]; }
 
     std::string_view field_;
     std::size_t next_ = 0;
+    std::size_t end_ = 0;  ///< after the last character that is not a blank
 };
 
 template <std::integral Integer>
 void convert(std::string_view field, Integer* item, int /*decimals*/) {
     NumberScanner scanner(field);
     const std::int64_t value = scanner.at_end() ? 0 : scanner.take_final_integer();
+    // Whole numbers stand at their right end, as every writer puts them. A blank after one shows that it
+    // has moved: "       50 " is 500 that lost a digit, and the field after it holds 1000 and a blank.
+    if (field.ends_with(' ') && field.find_first_not_of(' ') != std::string_view::npos) {
+        scanner.refuse("does not end in the field's last column, as a whole number must");
+    }
     if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max()) {
         scanner.refuse("is too large");
     }

@@ -31,14 +31,12 @@ std::string_view Reader::next_record() {
     return record();
 }
 
-void Reader::require_nothing_after(std::size_t width) const {
-    const std::string_view line = record();
-    if (line.size() > width && line.find_first_not_of(' ', width) != std::string_view::npos) {
-        Place after = place_.columns(width, line.size() - width);
-        if (line.size() - width == 1) {
-            after.last_column = 0;  // one column is named as one
+void Reader::require_no_more_records(std::string_view last) {
+    while (!at_end()) {
+        next_record();
+        if (record().find_first_not_of(' ') != std::string_view::npos) {
+            throw Failure(FailureKind::read, place_, "the file goes on after " + std::string(last));
         }
-        throw Failure(FailureKind::read, after, "nothing may follow the last value that the record gives");
     }
 }
 

@@ -22,7 +22,14 @@ public:
 
     template <typename... Items>
     void read(const Layout& layout, Items&&... items) {
-        ReadStatement::run(*this, layout, items...);
+        ReadStatement::run(*this, layout, Rest::anything, items...);
+    }
+
+    /// Reads as `read` does, from a file whose layout gives the whole of each record: after the last column
+    /// that the layout reads of a record, nothing but blanks may follow.
+    template <typename... Items>
+    void read_whole(const Layout& layout, Items&&... items) {
+        ReadStatement::run(*this, layout, Rest::blanks, items...);
     }
 
     /// The same for items that are chosen at run time.
@@ -44,7 +51,14 @@ public:
 
     /// Throws a Failure, naming the columns, where the record that was read last holds more than blanks
     /// after the first `width` columns, which its layout reads: a byte added before them moves one there.
-    void require_nothing_after(std::size_t width) const;
+    void require_nothing_after(std::size_t width) const {
+        records::require_nothing_after(place_, record(), width);
+    }
+
+    /// Throws a Failure at the first record after this one that is not blank: the file's layout has ended,
+    /// so it was added, or pushed there by one added before it. Empty lines may follow, as an editor leaves
+    /// them. `last` says what ended the file, as in "the file goes on after `last`".
+    void require_no_more_records(std::string_view last);
 
 private:
     std::string_view next_record() override;

@@ -33,6 +33,16 @@ bool suits(Edit edit, const OutputItem& item) {
 
 }  // namespace
 
+void require_nothing_after(const Place& place, std::string_view record, std::size_t width) {
+    if (record.size() > width && record.find_first_not_of(' ', width) != std::string_view::npos) {
+        Place after = place.columns(width, record.size() - width);
+        if (record.size() - width == 1) {
+            after.last_column = 0;  // one column is named as one
+        }
+        throw Failure(FailureKind::read, after, "nothing may follow the last value that the record gives");
+    }
+}
+
 const Descriptor& Statement::advance_to_field() {
     const std::vector<Descriptor>& descriptors = layout_.descriptors();
     advance();
@@ -110,6 +120,12 @@ void ReadStatement::check_passed_over() const {
     if (std::ranges::any_of(passed, platform::is_control)) {
         refuse_columns(read_to_, passed.size(),
                        "\"" + std::string(passed) + "\" is passed over, but holds a control character");
+    }
+}
+
+void ReadStatement::check_rest() const {
+    if (rest_ == Rest::blanks) {
+        require_nothing_after(source_.place(), record_, read_to_);
     }
 }
 

@@ -59,38 +59,52 @@ private:
     std::size_t next_ = 0;
 };
 
+/// Throws a Failure, naming the columns, where `record` holds more than blanks after its first `width`,
+/// which its layout gives: a byte added before them moves the last value there. `place` is the record's.
+void require_nothing_after(const Place& place, std::string_view record, std::size_t width);
+
+/// What may follow, in each record that a read takes, the last column that its layout reads.
+enum class Rest { anything, blanks };
+
 class ReadStatement final : public Statement {
 public:
     template <typename... Items>
-    static void run(RecordSource& source, const Layout& layout, Items&... items) {
-        ReadStatement statement(source, layout);
+    static void run(RecordSource& source, const Layout& layout, Rest rest, Items&... items) {
+        ReadStatement statement(source, layout, rest);
         (for_each_input_item(items, [&](const InputItem& item) { statement.transfer(item); }), ...);
-        statement.advance();
+        statement.finish();
     }
 
     /// For a list of items that is known only at run time.
     static void run(RecordSource& source, const Layout& layout, std::span<const InputItem> items) {
-        ReadStatement statement(source, layout);
+        ReadStatement statement(source, layout, Rest::anything);
         for (const InputItem& item : items) {
             statement.transfer(item);
         }
-        statement.advance();
+        statement.finish();
     }
 
 private:
-    ReadStatement(RecordSource& source, const Layout& layout)
-        : Statement(layout, source.place()), source_(source), record_(source.next_record()) {}
+    ReadStatement(RecordSource& source, const Layout& layout, Rest rest)
+        : Statement(layout, source.place()), source_(source), rest_(rest), record_(source.next_record()) {}
 
     void transfer(const InputItem& item);
     void change_record() override {
+        check_rest();
         record_ = source_.next_record();
         read_to_ = 0;
     }
+    void finish() {
+        advance();
+        check_rest();
+    }
+    void check_rest() const;
     void transfer_literal(std::string_view text) override;
     /// Refuses a control byte in the columns that X or T passed over to reach the field at column_.
     void check_passed_over() const;
 
     RecordSource& source_;
+    Rest rest_;
     std::string_view record_;
     /// The columns before this one have been read or checked.
     std::size_t read_to_ = 0;

@@ -18,24 +18,6 @@ constexpr std::size_t FREQUENCY_WIDTH = 7;
 constexpr std::size_t RECORD_WIDTH = LABEL_WIDTH + NSPD * FREQUENCY_WIDTH;
 constexpr int MAX_RECORDS = NUM_STABILITY_CLASSES * NUM_DIRECTIONS;
 
-/// The reader passes over blanks within a number, so a byte lost to a blank joins the digits around it:
-/// "0.00 55" is read as 0.0055. Leading blanks, which a right-aligned count has, are welcome.
-void refuse_blanks_within_frequencies(const records::Reader& file) {
-    const std::string_view line = file.record();
-    for (std::size_t first = LABEL_WIDTH; first < std::min(line.size(), RECORD_WIDTH);
-         first += FREQUENCY_WIDTH) {
-        const std::string_view text = line.substr(first, FREQUENCY_WIDTH);
-        const std::size_t from = text.find_first_not_of(' ');
-        if (from != std::string_view::npos &&
-            text.substr(from, text.find_last_not_of(' ') - from).find(' ') != std::string_view::npos) {
-            const auto speed = std::to_string((first - LABEL_WIDTH) / FREQUENCY_WIDTH + 1);
-            throw formats::BadInput(file.place().columns(first, text.size()).text(),
-                                    "the frequency of speed class " + speed, text,
-                                    "be one number, with no blank inside it");
-        }
-    }
-}
-
 PerSpeed<double> read_sector(records::Reader& file) {
     records::Text<LABEL_WIDTH> label;
     PerSpeed<double> frequencies{};
@@ -47,7 +29,6 @@ PerSpeed<double> read_sector(records::Reader& file) {
     }
     // A byte inserted anywhere else moves the last digits past the record's last field.
     file.require_nothing_after(RECORD_WIDTH);
-    refuse_blanks_within_frequencies(file);
     for (const double frequency : frequencies) {
         if (frequency < 0) {
             throw formats::BadInput(file.place().file,

@@ -73,15 +73,8 @@ LocationValues read_location_values(const formats::RunInput& run) {
         }
     }
     // The file holds no count of its own, so a file of more distances or nuclides, made for another
-    // INPUT.DAT, would otherwise give this run the values of the wrong locations. Empty lines may follow,
-    // as an editor leaves them.
-    while (!file.at_end()) {
-        file.skip_record();
-        if (file.record().find_first_not_of(' ') != std::string_view::npos) {
-            throw records::Failure(records::FailureKind::read, file.place(),
-                                   "the file goes on after the last location of INPUT.DAT; run TRAVEX again");
-        }
-    }
+    // INPUT.DAT, would otherwise give this run the values of the wrong locations.
+    file.require_no_more_records("the last location of INPUT.DAT; run TRAVEX again");
     return values;
 }
 

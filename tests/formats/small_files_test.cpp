@@ -112,11 +112,12 @@ TEST_F(SharedFiles, APopulationFileRunsDirectionByDirectionAndIsChecked) {
     EXPECT_THAT([&] { read(" 2", "       1.2       1.2", "12"); },
                 ThrowsMessage<BadInput>(HasSubstr("POP_DIST(2) is 1.2,")));
     EXPECT_THAT([&] { read(" 2", rings, "-3"); }, ThrowsMessage<BadInput>(HasSubstr("POP_GRID(2,2) is -3,")));
-    // Blanks are passed over, so these would be read as two rings of 0.5 and 1.2 km and as 12 people.
+    // Read as they stand, these would be two rings of 0.5 and 1.2 km and 12 people.
     EXPECT_THAT([&] { read(" 2", "       0.51.2       ", "12"); },
                 ThrowsMessage<BadInput>(HasSubstr("record 2, columns 11-20: POP_DIST(2) is \"1.2       \"")));
     EXPECT_THAT([&] { read(" 2", rings, "1 2"); },
-                ThrowsMessage<BadInput>(HasSubstr("record 5, columns 51-53: POP_GRID(2,2) is \"1 2\"")));
+                ThrowsMessage<records::Failure>(
+                    HasSubstr("record 5, columns 51-60: \"1 2       \" has a blank inside the number")));
     // The first value of a record has the record's start before it, where a byte may have been lost.
     EXPECT_THAT([&] { read(" 2", "9999999999       1.2", "12"); },
                 ThrowsMessage<BadInput>(HasSubstr("record 2, columns 1-10: POP_DIST(1) is \"9999999999\"")));

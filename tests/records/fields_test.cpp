@@ -81,10 +81,10 @@ TEST(FieldOutput, WhatIsNoNumberIsAFailure) {
 
 TEST(FieldInput, Reals) {
     const std::pair<const char*, float> cases[] = {
-        {" 1.000e+00", 1}, {"     12345", 123.45F}, {"1 2 . 5", 12.5},   {"", 0},
-        {"        0.", 0}, {"1.5D2", 150},          {"1.5-03", 0.0015F}, {"1.5 e +2", 150},
+        {" 1.000e+00", 1}, {"     12345", 123.45F}, {"1.5   ", 1.5},     {"", 0},
+        {"        0.", 0}, {"1.5D2", 150},          {"1.5-03", 0.0015F}, {"  1.0E-02", 0.01F},
         {"-.5", -0.5},     {"+15e2", 15},           {"1.0e-40", 1e-40F}, {"1.0e-999", 0},
-        {"0.0e99999", 0},  {"3.4e38", 3.4e38F},
+        {"0.0e99999", 0},  {"3.4e38", 3.4e38F},     {" .5", 0.5F},       {"1.1d-3", 1.1e-3F},
     };
     for (const auto& [field, value] : cases) {
         EXPECT_EQ(read_one<float>("(E10.2)", field), value) << field;
@@ -97,12 +97,40 @@ TEST(FieldInput, Reals) {
 }
 
 TEST(FieldInput, IntegersMustFitTheirItem) {
-    EXPECT_EQ(read_one<int>("(I5)", "1 2  9"), 12);
+    EXPECT_EQ(read_one<int>("(I5)", "   12"), 12);
     EXPECT_EQ(read_one<int>("(I5)", "     "), 0);
     EXPECT_EQ(read_one<std::int16_t>("(I6)", "-32768"), -32768);
     EXPECT_THROW(read_one<std::int16_t>("(I6)", "32768"), Failure);
     EXPECT_THROW(read_one<int>("(I30)", "18446744073709551617"), Failure);
     EXPECT_THROW(read_one<int>("(I5)", "12."), Failure);
+}
+
+TEST(FieldInput, ABlankInsideANumberOrAfterAWholeOneIsRefused) {
+    // A byte lost to a blank would join the digits around it, or make the sign of an exponent a plus; a
+    // whole number that a byte lost or added has moved off its field's end would be read as another.
+    const struct {
+        const char* layout;
+        const char* record;
+        const char* message;
+    } cases[] = {
+        {"(E10.3)", "1 2 . 5", "columns 1-10: \"1 2 . 5   \" has a blank inside the number"},
+        {"(E10.3)", "2.000E 02", "\"2.000E 02 \" has a blank"},
+        {"(E10.3)", "1.5 e +2", "\"1.5 e +2  \" has a blank"},
+        {"(E10.3)", "4.8 66E-04", "\"4.8 66E-04\" has a blank"},
+        {"(E10.3)", "- 1.5", "\"- 1.5     \" has a blank"},
+        {"(I5)", "1 2  9", "columns 1-5: \"1 2  \" has a blank inside the number"},
+        {"(I5)", "  12 ", "\"  12 \" does not end in the field's last column, as a whole number must"},
+        {"(I5)", "  -1 ", "\"  -1 \" does not end in the field's last column"},
+        // A line that ends before the field's last column is read as if blanks followed.
+        {"(I5)", "  5", "\"  5  \" does not end in the field's last column"},
+    };
+    for (const auto& c : cases) {
+        const auto read = [&] {
+            return c.layout[1] == 'I' ? read_one<int>(c.layout, c.record)
+                                      : read_one<float>(c.layout, c.record);
+        };
+        EXPECT_THAT(read, ThrowsMessage<Failure>(HasSubstr(c.message))) << c.record;
+    }
 }
 
 TEST(FieldInput, TextsAndLogicals) {

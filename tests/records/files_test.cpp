@@ -55,6 +55,39 @@ TEST(Reading, EachStatementStartsANewRecordAndTheEndOfTheFileIsAFailure) {
                 ThrowsMessage<Failure>(HasSubstr("end of file on unit 5, file T.DAT, record 5")));
 }
 
+TEST(Reading, AWholeLayoutLeavesNothingAfterTheLastValueOfEachRecord) {
+    // Three values across two records, the second of which holds one.
+    const std::pair<std::string, std::string> damaged[] = {
+        {"  1.0  2.0 7\n  3.0\n", "record 1, columns 11-12: nothing may follow the last value"},
+        {"  1.0  2.0\n  3.0x\n", "record 2, column 6: nothing may follow"},
+        {"  1.0  2.0\n  3.0  4.0\n", "record 2, columns 6-10: nothing may follow"},
+    };
+    std::array<float, 3> values{};
+    for (const auto& [text, message] : damaged) {
+        const std::string& record = text;
+        EXPECT_NO_THROW(Reader(5, "T.DAT", record).read("(2F5.1)"_layout, values));
+        EXPECT_THAT([&] { Reader(5, "T.DAT", record).read_whole("(2F5.1)"_layout, values); },
+                    ThrowsMessage<Failure>(HasSubstr(message)))
+            << record;
+    }
+    Reader(5, "T.DAT", "  1.0  2.0   \n  3.0\n").read_whole("(2F5.1)"_layout, values);
+    EXPECT_THAT(values, ElementsAre(1, 2, 3));
+}
+
+TEST(Reading, NoRecordButEmptyOnesMayFollowTheLastOfALayout) {
+    const auto read_one_record = [](const std::string& text) {
+        Reader file(5, "T.DAT", text);
+        file.skip_record();
+        file.require_no_more_records("its one record");
+    };
+    for (const std::string text : {"1", "1\n", "1\n\n   \n"}) {
+        EXPECT_NO_THROW(read_one_record(text)) << text;
+    }
+    EXPECT_THAT([&] { read_one_record("1\n\n2\n"); },
+                ThrowsMessage<Failure>("read failure on unit 5, file T.DAT, record 3: the file goes on after "
+                                       "its one record"));
+}
+
 class RecordFiles : public testing::Test {
 protected:
     static void write_lines(const WriteOptions& options, const std::vector<std::string>& lines) {

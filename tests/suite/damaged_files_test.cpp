@@ -42,6 +42,11 @@ Damage insert(int record, int column, const std::string& inserted) {
     return [=](std::string& bytes) { bytes.insert(offset_of(bytes, record, column), inserted); };
 }
 
+/// Takes `count` characters from `column` of `record` on out, and moves the rest of the line to the left.
+Damage erase(int record, int column, std::size_t count) {
+    return [=](std::string& bytes) { bytes.erase(offset_of(bytes, record, column), count); };
+}
+
 /// Puts `text` in the place of as many characters from `column` of `record` on.
 Damage put(int record, int column, const std::string& text) {
     return [=](std::string& bytes) { bytes.replace(offset_of(bytes, record, column), text.size(), text); };
@@ -78,6 +83,14 @@ Damage keep_records(int count) {
     return [=](std::string& bytes) { bytes.resize(offset_of(bytes, count + 1, 1)); };
 }
 
+/// Puts a copy of `record` after it.
+Damage repeat_record(int record) {
+    return [=](std::string& bytes) {
+        const std::size_t start = offset_of(bytes, record, 1);
+        bytes.insert(start, bytes.substr(start, offset_of(bytes, record + 1, 1) - start));
+    };
+}
+
 /// Exchanges two records of a text file, `first` before `second`.
 Damage swap_records(int first, int second) {
     return [=](std::string& bytes) {
@@ -97,6 +110,8 @@ const Damage LETTER_FOR_PEOPLE = put(4, 9, "x");
 const Damage ASTERISKS_FOR_PEOPLE = put(4, 1, "     *****");
 const Damage PEOPLE_CUT_SHORT = keep_records(20);
 const Damage ESCAPE_AMONG_PEOPLE = put(4, 8, "\x1b");
+const Damage BLANK_AMONG_PEOPLE = put(4, 5, "4");
+const Damage RECORD_AFTER_PEOPLE = insert(15, 11, "\r\n");
 const Damage HARMONIC_ABOVE_ARITHMETIC = swap_records(4, 11);
 const Damage PEOPLE_SWAPPED = swap_records(4, 5);
 
@@ -316,13 +331,16 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         {"VALDRIX2.DAT", cut(1), Program::TRAVEX,
          "VALDRIX2.DAT, record 1404: the file ends after 79 of the 80"},
         // A fraction of the depletion table above 1, and a record that is there twice, which moves the
-        // values of every record after it: with both, a TOTAL of 4.24E-02.
+        // values of every record after it and fills the last record with six: with both, a TOTAL of
+        // 4.24E-02. The last record there twice is a record after the table.
         {"REFA.DAT", put(1, 1, "    1.5000"), Program::TRAVEX,
          "REFA.DAT, record 1, columns 1-10: value 1 is 1.5, but must be 0 to 1"},
         {"REFA.DAT", put(1, 1, "    1.E30 "), Program::TRAVEX,
          "REFA.DAT, record 1, columns 1-10: value 1 is 1e+30"},
         {"REFA.DAT", insert(3, 1, "9.8500E-019.8895E-019.9192E-019.9416E-019.9582E-019.9829E-01\r\n"),
-         Program::TRAVEX, "REFA.DAT, record 795: the file goes on after the 4760 values of the table"},
+         Program::TRAVEX, "REFA.DAT, record 794, columns 21-60: nothing may follow the last value"},
+        {"REFA.DAT", repeat_record(794), Program::TRAVEX,
+         "REFA.DAT, record 795: the file goes on after the 4760 values of the table"},
         // TRAVEX writes no value below 0, but TALMEK took one.
         {"TRAVEX.TMP", put(2, 1, "-"), Program::TALMEK,
          "TRAVEX.TMP, record 2, columns 1-13: AIR_CONC is -2.77929e-12, which TRAVEX never writes; run "
@@ -361,16 +379,15 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         // for 1.75E-02); a digit among the blanks of a 0 read as 40 (collective 1.18E-01 for 1.17E-01); a
         // line end added among the people pushed the last record out of the table (1.60E-02).
         {"POPFILES/MADEUP.POP", insert(11, 6, "."), Program::TRAVEX,
-         "MADEUP.POP, record 11, columns 1-10: POP_GRID(3,17) is \"     .   0\", but must be one number",
-         "town"},
-        {"POPFILES/MADEUP.POP", put(4, 5, "4"), Program::TRAVEX,
-         "MADEUP.POP, record 4, columns 1-10: POP_GRID(1,1) is \"    4   0.\"", "town"},
-        {"POPFILES/MADEUP.POP", insert(15, 11, "\r\n"), Program::TRAVEX,
+         "MADEUP.POP, record 11, columns 1-10: \"     .   0\" has a blank inside the number", "town"},
+        {"POPFILES/MADEUP.POP", BLANK_AMONG_PEOPLE, Program::TRAVEX,
+         "MADEUP.POP, record 4, columns 1-10: \"    4   0.\" has a blank inside the number", "town"},
+        {"POPFILES/MADEUP.POP", RECORD_AFTER_PEOPLE, Program::TRAVEX,
          "MADEUP.POP, record 44: the file goes on after the people", "town"},
         // A digit typed among the blanks of a number of INPUT.DAT, which the reader passes over: the stack's
         // diameter "  2    1.5" was read as 21.5, and the TOTAL was 1.40E-02.
         {"INPUT.DAT", put(18, 13, "2"), Program::TRAVEX,
-         "INPUT.DAT, record 18, columns 11-20: DIAMETER is \"  2    1.5\", but must be one number"},
+         "INPUT.DAT, record 18, columns 11-20: \"  2    1.5\" has a blank inside the number"},
         {"INPUT.DAT", put(23, 6, "3"), Program::TRAVEX, "INPUT.DAT, record 23, columns 1-10"},
         // A digit added before the arithmetic mean speeds of class A moved each of them: 1.813 became 11.81,
         // and the TOTAL 4.42E-02 for 4.33E-02. The last one then stands in column 81, which is not read.
@@ -391,6 +408,37 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
          "TRAVEX.TMP, record 2, columns 14-26: GROUND_CONC is \"70.000000E+00\""},
         {"TRAVEX.TMP", put(2, 3, "6"), Program::TALMEK,
          "TRAVEX.TMP, record 2, columns 1-13: AIR_CONC is \" 06277929E-11\""},
+        // Columns after the last field of a record of INPUT.DAT: I-131's release in 11 columns was read as
+        // 1.0E-0, and the effective dose was 1.10E+00 for 4.33E-02; the records of the source and of the
+        // plume rise exchanged gave 1.92E+00; a facility's name one column longer.
+        {"INPUT.DAT", insert(30, 10, "0"), Program::TRAVEX,
+         "INPUT.DAT, record 30, column 11: nothing may follow the last value"},
+        {"INPUT.DAT", swap_records(18, 19), Program::TRAVEX,
+         "INPUT.DAT, record 18, columns 41-70: nothing may follow the last value"},
+        {"INPUT.DAT", insert(5, 51, "X"), Program::TALMEK,
+         "INPUT.DAT, record 5, column 51: nothing may follow"},
+        // A blank in the place of a byte: CO's uptake into forage, 2.000E-02, read as 200 (5.31E-02); H-3's
+        // ingestion factor 6.660E-08 read as 6.66E+08 (1.44E+14); a harmonic mean speed of 0.930 as 0.030;
+        // and a fraction of the depletion table.
+        {"ALLRAD.DAT", put_at(slot_offset(60, 23, 28), " "), Program::TRAVEX,
+         "ALLRAD.DAT, record 23, columns 21-30: \" 2.000E 02\" has a blank inside the number"},
+        {"VALDRIX1.DAT", put_at(slot_offset(80, 1262, 8), " "), Program::TALMEK,
+         "VALDRIX1.DAT, record 1262, columns 1-10: \" 6.660E 08\" has a blank inside the number"},
+        {"WNDFILES/GREENSBO.WND", put(4, 8, " "), Program::TRAVEX,
+         "GREENSBO.WND, record 4, columns 6-10: \"0. 30\" has a blank inside the number"},
+        {"REFA.DAT", put(1, 4, " "), Program::TRAVEX,
+         "REFA.DAT, record 1, columns 1-10: \"9.2 83E-01\" has a blank inside the number"},
+        // A digit lost from distance 2, 500 m, gave 50 m, and each distance after it was read one column off,
+        // with a blank at its end (7.27E-02).
+        {"INPUT.DAT", erase(13, 20, 1), Program::TRAVEX,
+         "INPUT.DAT, record 13, columns 15-20: \"   50 \" does not end in the field's last column"},
+        // Records past the end of the layout. The class fractions toward N twice moved those of every
+        // direction after it, and dropped the last (5.19E-02); a line end in the last record of INPUT.DAT
+        // made BA-137M's ingrowth factor 3.2 for 3.209E+06 (3.63E-02).
+        {"WNDFILES/GREENSBO.WND", repeat_record(18), Program::TRAVEX,
+         "GREENSBO.WND, record 34: the file goes on after its 33 records"},
+        {"INPUT.DAT", insert(60, 5, "\r\n"), Program::TRAVEX,
+         "INPUT.DAT, record 61: the file goes on after the chain records of its last nuclide"},
         // An eleventh ring that the count in the title leaves out.
         {"POPFILES/MADEUP.POP", insert(3, 21, "     100.0"), Program::TRAVEX,
          "MADEUP.POP, record 3, columns 21-30: nothing may follow the last value", "town"},
@@ -443,6 +491,7 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
 TEST(DamagedFiles, WhatDosOrAnEditorWritesStillRuns) {
     const Damage copy_as_text = [](std::string& bytes) { bytes += '\x1a'; };
     const Damage empty_line = [](std::string& bytes) { bytes += "\r\n"; };
+    const Damage no_last_line_end = cut(2);
     // TRAVEX reads the factor database before TALMEK does.
     const Row rows[] = {
         {"ALLRAD.DAT", copy_as_text, Program::TRAVEX, ""},
@@ -453,6 +502,13 @@ TEST(DamagedFiles, WhatDosOrAnEditorWritesStillRuns) {
         {"REFA.DAT", copy_as_text, Program::TRAVEX, ""},
         {"REFA.DAT", empty_line, Program::TRAVEX, ""},
         {"POPFILES/MADEUP.POP", copy_as_text, Program::TRAVEX, "", "town"},
+        {"WNDFILES/GREENSBO.WND", copy_as_text, Program::TRAVEX, ""},
+        {"WNDFILES/GREENSBO.WND", empty_line, Program::TRAVEX, ""},
+        {"WNDFILES/GREENSBO.WND", no_last_line_end, Program::TRAVEX, ""},
+        {"INPUT.DAT", copy_as_text, Program::TRAVEX, ""},
+        {"INPUT.DAT", empty_line, Program::TRAVEX, ""},
+        {"INPUT.DAT", no_last_line_end, Program::TRAVEX, ""},
+        {"INPUT.DAT", no_last_line_end, Program::TALMEK, ""},
         {"POPFILES/MADEUP.POP", empty_line, Program::TALMEK, "", "town"},
         // Values that stand at the left of their fields, apart from the ones before them.
         {"POPFILES/MADEUP.POP", put(4, 12, "3.        "), Program::TALMEK, "", "town"},
@@ -498,7 +554,16 @@ TEST(DamagedFiles, ThatExecuteFindsAreRefusedThereAndTheUserStaysInTheSuite) {
         {"POPFILES/MADEUP.POP",
          PEOPLE_SWAPPED,
          town,
-         {people, "MADEUP.POP, record 5, columns 21-30,", "POP_GRID(1,11) is 24,", "unused rings are 0."}},
+         {people, "MADEUP.POP, record 5, columns 21-30,", "POP_GRID(1,11) is 24,",
+          "the file has 10 rings, and unused rings are"}},
+        {"POPFILES/MADEUP.POP",
+         BLANK_AMONG_PEOPLE,
+         town,
+         {people, place, "\"    4   0.\" has a blank inside the number."}},
+        {"POPFILES/MADEUP.POP",
+         RECORD_AFTER_PEOPLE,
+         town,
+         {people, "MADEUP.POP, record 44,", "the file goes on after the people: a record was added."}},
         {"WNDFILES/GREENSBO.WND",
          HARMONIC_ABOVE_ARITHMETIC,
          stack,

@@ -102,14 +102,14 @@ TEST(Statistics, BadInputIsRefusedWithItsFileAndRecord) {
         {star_text(112, {{1, "1.00000"}, {20, "0.00000-.00010"}}), "record 20 is -0.0001"},
         {star_text(112, {{1, "1.00000"}, {33, "0.000000.0O100"}}), "record 33, columns 15-21"},
         // A byte inserted into a label moves every number of the record.
-        {"\x1a" + star_text(16, {{1, "     70    210"}}), "record 1, columns 1-7"},
+        {"\x1a" + star_text(16, {{1, "0.100000.30000"}}), "record 1, columns 1-7"},
         // Inserted among the numbers, it moves the last digit past the last field.
         {inserted(whole, 7, 8, "9"), "record 7, column 50: nothing may follow"},
         {inserted(whole, 7, 50, "  x"), "record 7, columns 50-52"},
         {joined(whole, 7), "record 7, columns 50-63"},
         // A blank in place of a digit joins those around it.
         {star_text(112, {{1, "1.00000"}, {7, "0.000550.0 002"}}),
-         "record 7, columns 15-21: the frequency of speed class 2 is \"0.0 002\""},
+         "record 7, columns 15-21: \"0.0 002\" has a blank inside the number"},
         // A line split, added or lost moves every later record into another direction or class.
         {inserted(whole, 7, 15, "\n"), "record 113: the file goes on after the 112 records"},
         {star_text(113, {{1, "1.00000"}, {113, "remarks"}}), "record 113"},

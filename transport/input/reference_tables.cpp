@@ -20,8 +20,6 @@ constexpr std::size_t NUCLIDE_NAME_WIDTH = 10;
 /// 6E10.4
 constexpr std::size_t REFA_VALUES_PER_RECORD = 6;
 constexpr std::size_t REFA_VALUE_WIDTH = 10;
-/// What is looked at of a line after REFA.DAT's table.
-constexpr std::size_t REFA_LINE_WIDTH = 80;
 constexpr std::size_t REFA_VALUES = REFA_DISTANCES.size() * STABILITY_CLASSES.size() * REFA_HEIGHTS.size();
 
 /// What stands before the first "-" of a name, which is the element of a nuclide's name.
@@ -43,20 +41,6 @@ void require_record_of(int record, std::size_t columns, std::string_view holds, 
              .first_column = 1,
              .last_column = columns},
             "it is of \"" + std::string(holds) + "\", not of " + std::string(wanted) + std::string(of_whom));
-    }
-}
-
-/// A record added among those of the table moves every value after it, and the last one then follows the
-/// table. Empty lines may follow it, as an editor leaves them.
-void refuse_records_after_the_table(records::Reader& file) {
-    while (!file.at_end()) {
-        records::Text<REFA_LINE_WIDTH> line;
-        file.read("(A80)"_layout, line);
-        if (!line.is_blank()) {
-            throw records::Failure(records::FailureKind::read, file.place(),
-                                   "the file goes on after the " + std::to_string(REFA_VALUES) +
-                                       " values of the table, so a record has been added to it");
-        }
     }
 }
 
@@ -95,8 +79,11 @@ NuclideConstants read_constants(records::DirectReader& file, const formats::Nucl
 DepletionTable read_depletion_table() {
     DepletionTable table{};
     records::Reader file(REFA_UNIT, REFA_FILE);
-    file.read("(6E10.4)"_layout, table);
-    refuse_records_after_the_table(file);
+    // A value added or lost moves every value after it across the edge of its field, and a record added
+    // among those of the table moves the last one after it.
+    file.read_whole("(6E10.4)"_layout, table);
+    file.require_no_more_records("the " + std::to_string(REFA_VALUES) +
+                                 " values of the table, so a record has been added to it");
     std::size_t index = 0;  // of the value in the file, from 0
     for (const auto& at_distance : table) {
         for (const auto& of_class : at_distance) {
