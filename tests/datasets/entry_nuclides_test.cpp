@@ -182,6 +182,10 @@ TEST_F(NuclideScreen, AFigureOfTheCatalogueThatARunWouldRefuseAddsNothing) {
         {"I-131    D",
          "I-131    W",
          {"Error #4", "POINTER.DAT, line 86:", "has the class Week, which code 65"}},
+        // What the code offers must be what a run can be made of.
+        {" 65 ", " 64 ", {"Error #7", "has the code 64, which is not among the codes."}},
+        {" 9 1 1 ", " 9 1 0 ", {"Error #14", "has the size 0.0, which code 65 does not offer."}},
+        {" 65 ", " 67 ", {"Error #12", "has 1 inhalation set, but needs 2 for code 67."}},
     };
     for (const auto& c : cases) {
         std::string damaged = samples::catalogue_text();

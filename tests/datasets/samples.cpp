@@ -38,9 +38,12 @@ std::string catalogue_text() {
     for (int n = 0; n < CATALOGUE_SIZE; ++n) {
         const Entry entry = NAMED.contains(n) ? NAMED.at(n) : Entry{"Z-" + std::to_string(n)};
         std::ostringstream line;
+        // A set for each lung class and size that the code offers, and one for a gas.
+        const std::map<int, int> sets = {{8, 1}, {69, 2}, {230, 6}, {231, 9}, {236, 4}};
         line << left_justified(entry.name, 9) << entry.class_letter << ' ' << n % 90 + 1 << ' ' << n + 100
-             << ' ' << entry.bit_flag << ' ' << n + 1000 << " 1 " << n + 2000 << " 9 1 "
-             << (entry.bit_flag != 8) << " 5.0E-02 .95";
+             << ' ' << entry.bit_flag << ' ' << n + 1000 << " 1 " << n + 2000 << " 9 "
+             << (sets.contains(entry.bit_flag) ? sets.at(entry.bit_flag) : 1) << ' ' << (entry.bit_flag != 8)
+             << " 5.0E-02 .95";
         text += left_justified(line.str(), 72) + '\n';
     }
     return text;
@@ -171,7 +174,7 @@ std::string typed_input_file() {
         "U-234              D       3.0 2.000e-01 9.500e-01   5.48e-5\n"
         "     1.e-3        0.\n"
         " 5.000e-06    0.0018 0.000e+00 \n"
-        "     01234     02234        01         1        09\n"
+        "     01234     02234        09         1        09\n"
         "CS-137             D       1.0 5.000e-02 9.500e-01   5.48e-5\n"
         "        2.        3.\n"
         " 5.000e-06    0.0018 0.000e+00 \n"

@@ -103,7 +103,7 @@ TEST(DatasetFile, EveryValueStandsOnItsLine) {
         "{} 5 0.2~~ .45~~ 0.1~~ 0.3~~ .55~~ 0.9~~ 0.5~~ 0.~~~ .0~~~ .102~~~~~ 1.260E-02 .00632~~~ {} 3");
     EXPECT_EQ(
         words(text, 85, 103),
-        "U-234 0 55 334 231 1234 1 2234 9 1 1 5.000e-02 9.500e-01 1.100e-05 0.0018~~~ 0.000e+00 234 0 0");
+        "U-234 0 55 334 231 1234 1 2234 9 9 1 5.000e-02 9.500e-01 1.100e-05 0.0018~~~ 0.000e+00 234 0 0");
     EXPECT_EQ(words(text, 175, 190),
               "16 3 0 2 0 0 0 0 0 3.209e+06 0.000e+00 0.000e+00 0.000e+00 0.000e+00 5.48e-5~~ 0.~~~~~~~");
 }
@@ -281,7 +281,7 @@ TEST(InputFile, AreaSourcesAndWhatTheScreensGiveAsTyped) {
     EXPECT_EQ(lines[22], "     1.e-3       2.5");
     // The scavenging of every nuclide comes from the precipitation of 110 cm/y.
     EXPECT_EQ(lines[23], " 1.100e-05    0.0018 0.000e+00 ");
-    EXPECT_EQ(lines[24], "     01234     02234        01         1        09");
+    EXPECT_EQ(lines[24], "     01234     02234        09         1        09");
     EXPECT_EQ(lines[27], " 1.100e-05    0.0018 0.000e+00 ");
     EXPECT_EQ(lines[31], " 1.100e-05    0.0018 0.000e+00 ");
     EXPECT_EQ(lines[33], "       0.2       0.3       0.5");
