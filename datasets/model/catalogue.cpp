@@ -1,6 +1,7 @@
 #include "datasets/model/catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <tuple>
 #include <utility>
@@ -97,6 +98,30 @@ std::optional<CatalogueFault> first_catalogue_fault(const nuclide_record& nuclid
             return CatalogueFault{code, "has a " + std::string(item) + " of " + formats::number_text(gi) +
                                             ", but it must be 0 to 1."};
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> first_copied_difference(const nuclide_record& nuclide, const nuclide_record& line) {
+    // In the order of catalogue_integers.
+    constexpr std::array<std::string_view, 8> INTEGERS = {
+        "ALLRAD.DAT element", "ALLRAD.DAT record", "code",           "VALDRIX1.DAT record",
+        "ingestion flag",     "VALDRIX2.DAT record", "records per set", "number of sets"};
+    nuclide_record ours = nuclide;
+    nuclide_record theirs = line;
+    const auto our_integers = catalogue_integers(ours);
+    const auto their_integers = catalogue_integers(theirs);
+    for (std::size_t i = 0; i < INTEGERS.size(); ++i) {
+        if (*our_integers[i] != *their_integers[i]) {
+            return INTEGERS[i];
+        }
+    }
+    // As far as the dataset file keeps them.
+    if (exponent_form(nuclide.gi_inh) != exponent_form(line.gi_inh)) {
+        return "GI_INH";
+    }
+    if (exponent_form(nuclide.gi_ing) != exponent_form(line.gi_ing)) {
+        return "GI_ING";
     }
     return std::nullopt;
 }

@@ -289,8 +289,12 @@ void show_cannot_execute(std::string_view name, RunType run_type) {
 
 void show_bad_field(const BadField& bad) {
     const std::string screen = "On the " + std::string(bad.screen) + " screen,";
-    warn(error_box(7, 17), {"", yellow("Execution aborted."), "", std::string_view(screen), yellow(bad.field),
-                            std::string_view(bad.fault), "", TO_MAIN_MENU, ""});
+    Lines lines = {"", yellow("Execution aborted."), "", std::string_view(screen), yellow(bad.field),
+                   std::string_view(bad.fault)};
+    if (!bad.advice.empty()) {
+        lines.emplace_back(bad.advice);
+    }
+    warn(error_box(7, 17), lines + Lines{"", TO_MAIN_MENU, ""});
     give_up_execution();
 }
 
@@ -308,8 +312,7 @@ void show_bad_parameter(const BadParameter& bad) {
     for (const std::string& line : bad.fault) {
         lines.push_back(yellow(line));
     }
-    warn(error_box(7, 12),
-         lines + Lines{"", "Correct DEFAULT.DAT, which serves every dataset.", "", TO_MAIN_MENU, ""});
+    warn(error_box(7, 12), lines + Lines{"", std::string_view(bad.advice), "", TO_MAIN_MENU, ""});
     give_up_execution();
 }
 

@@ -14,19 +14,6 @@ namespace {
 /// What a line of a box has room for.
 constexpr std::size_t LINE_WIDTH = 50;
 
-/// `text` in lines of whole words.
-std::vector<std::string> in_lines(const std::string& text) {
-    std::istringstream words(text);
-    std::vector<std::string> lines(1);
-    for (std::string word; words >> word;) {
-        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > LINE_WIDTH) {
-            lines.emplace_back();
-        }
-        lines.back().append(lines.back().empty() ? "" : " ").append(word);
-    }
-    return lines;
-}
-
 /// The dataset's wind, which Execute has judged before; one that cannot be read is none.
 std::optional<formats::WindStatistics<float>> wind_of(const Dataset& dataset) {
     const std::string path = std::string(directory_name(Directory::wind_files)) + '\\' +
@@ -40,6 +27,18 @@ std::optional<formats::WindStatistics<float>> wind_of(const Dataset& dataset) {
 
 }  // namespace
 
+std::vector<std::string> box_lines(const std::string& text) {
+    std::istringstream words(text);
+    std::vector<std::string> lines(1);
+    for (std::string word; words >> word;) {
+        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > LINE_WIDTH) {
+            lines.emplace_back();
+        }
+        lines.back().append(lines.back().empty() ? "" : " ").append(word);
+    }
+    return lines;
+}
+
 std::optional<BadParameter> first_bad_parameter(const Dataset& dataset) {
     const std::optional<formats::WindStatistics<float>> wind = wind_of(dataset);
     try {
@@ -48,12 +47,12 @@ std::optional<BadParameter> first_bad_parameter(const Dataset& dataset) {
                                      .rise = dataset.sources.plume_rise,
                                      .wind = wind ? &*wind : nullptr});
     } catch (const formats::BadInput& bad) {
-        return BadParameter{bad.place(), in_lines(bad.finding())};
+        return BadParameter{bad.place(), box_lines(bad.finding())};
     } catch (const records::Failure& failure) {
         // Its unit says nothing to the user.
         records::Place place = failure.place();
         place.unit = 0;
-        return BadParameter{place.text(), in_lines(failure.detail())};
+        return BadParameter{place.text(), box_lines(failure.detail())};
     }
     return std::nullopt;
 }
