@@ -60,8 +60,15 @@ std::string_view name_of(FactorFile file) {
 }
 
 records::Place field_place(FactorFile file, int record, std::size_t field) {
-    return records::Place{.file = std::string(name_of(file)), .record = record + static_cast<int>(field / PER_RECORD)}
+    return records::Place{.file = std::string(name_of(file)),
+                          .record = record + static_cast<int>(field / PER_RECORD)}
         .columns(field % PER_RECORD * FACTOR_WIDTH, FACTOR_WIDTH);
+}
+
+/// The records of each pathway's blocks: a dose block, three risk blocks and a genetic block.
+int records_per_pathway(const BlockCounts& counts) {
+    return records_per_block(counts.ORGN.size()) + RISK_BLOCKS * records_per_block(counts.CANC.size()) +
+           records_per_block(counts.NR_GENETICS);
 }
 
 std::string how_many(std::size_t count, std::string_view noun) {
@@ -80,23 +87,27 @@ void check_filled(FactorDatabase& database, FactorFile file, int record, const R
     for (int r = 0; r < records_per_block(count); ++r) {
         const std::string_view text = database.record_text(file, record + r);
         for (std::size_t f = 0; f < PER_RECORD; ++f) {
-            const std::string_view field = f * FACTOR_WIDTH < text.size() ? text.substr(f * FACTOR_WIDTH, FACTOR_WIDTH) : "";
+            const std::string_view field =
+                f * FACTOR_WIDTH < text.size() ? text.substr(f * FACTOR_WIDTH, FACTOR_WIDTH) : "";
             filled.push_back(field.find_first_not_of(' ') != std::string_view::npos);
         }
     }
     const auto holds = [&](std::size_t held) {
-        return "the factor database holds " + how_many(held, rows.noun) + (held == filled.size() ? " or more" : "");
+        return "the factor database holds " + how_many(held, rows.noun) +
+               (held == filled.size() ? " or more" : "");
     };
     const std::string place = std::string(DEFAULT_FILE) + ", group " + std::string(rows.group);
     for (std::size_t field = 0; field < filled.size(); ++field) {
         const std::string at = field_place(file, record, field).text() + ", in " + block;
         if (field < count + extra && !filled[field]) {
-            // What follows is another block's.
-            const std::string row = field < count ? std::string(rows.variable) + "(" + std::to_string(field + 1) +
-                                                        "), " + std::string((*rows.names)[field].trimmed()) + ","
-                                                  : "the value after " + std::string(rows.variable) + "(" +
-                                                        std::to_string(count) + ")";
-            throw BlocksDoNotFit(place, row + " has no factor, for " + holds(field) + ": " + at + ", is blank");
+            // What the database holds ends here: the records after it are another block's.
+            const std::string row =
+                field < count
+                    ? std::string(rows.variable) + "(" + std::to_string(field + 1) + "), " +
+                          std::string((*rows.names)[field].trimmed()) + ","
+                    : "the value after " + std::string(rows.variable) + "(" + std::to_string(count) + ")";
+            throw BlocksDoNotFit(place,
+                                 row + " has no factor, for " + holds(field) + ": " + at + ", is blank");
         }
         if (field >= count + extra && filled[field]) {
             const auto held = static_cast<std::size_t>(std::ranges::count(filled, true)) - extra;
@@ -167,7 +178,8 @@ struct Pathways {
     std::string_view nuclide;
 
     std::string block(std::size_t pathway, std::string_view kind) const {
-        return "the " + std::string(names[pathway]) + " " + std::string(kind) + " block of " + std::string(nuclide);
+        return "the " + std::string(names[pathway]) + " " + std::string(kind) + " block of " +
+               std::string(nuclide);
     }
 };
 
@@ -272,9 +284,7 @@ bool FactorDatabase::may_end_before(FactorFile file, int record) {
 void FactorDatabase::check_stretch(const RunInput& run, int n, const BlockCounts& counts) {
     const Nuclide& nuclide = run.nuclides.at(n);
     const FactorPointers& pointers = nuclide.factors;
-    const int per_pathway = records_per_block(counts.ORGN.size()) +
-                            RISK_BLOCKS * records_per_block(counts.CANC.size()) +
-                            records_per_block(counts.NR_GENETICS);
+    const int per_pathway = records_per_pathway(counts);
     const auto end_with = [&](bool ingestion) {
         return pointers.VALDRIX1 + 1 + (EXTERNAL_PATHWAYS + (ingestion ? 1 : 0)) * per_pathway +
                (nuclide.NUC_NAME == RADON ? RADON_RECORDS : 0);
@@ -288,9 +298,10 @@ void FactorDatabase::check_stretch(const RunInput& run, int n, const BlockCounts
     check_filled(*this, FactorFile::VALDRIX1, pointers.VALDRIX1 + 1, organs(counts), 0,
                  "the first dose block of " + std::string(nuclide.NUC_NAME.trimmed()));
     if (may_end_before(FactorFile::VALDRIX1, end_with(!ingestion))) {
-        refuse_pointer(run, n, "ING_RECORD", pointers.ING_RECORD,
-                       std::string(ingestion ? "be 0: " : "be 1: ") + std::string(VALDRIX1_FILE) +
-                           (ingestion ? " holds no ingestion factors for it" : " holds ingestion factors for it"));
+        refuse_pointer(
+            run, n, "ING_RECORD", pointers.ING_RECORD,
+            std::string(ingestion ? "be 0: " : "be 1: ") + std::string(VALDRIX1_FILE) +
+                (ingestion ? " holds no ingestion factors for it" : " holds ingestion factors for it"));
     }
     // Where DEFAULT.DAT's counts are at fault, a block says so.
     read_factors(nuclide, counts);
@@ -307,8 +318,8 @@ void FactorDatabase::check_lung(const RunInput& run, int n) {
     const std::string of = " of " + std::string(nuclide.NUC_NAME.trimmed());
     const std::string lung_class(1, nuclide.CLEARANCE_CLASS);
     if (CLASSES.find(nuclide.CLEARANCE_CLASS) == std::string_view::npos) {
-        throw BadInput(nuclide_data_place("CLEARANCE_CLASS", n, run).text(), "CLEARANCE_CLASS" + of, lung_class,
-                       "be D, W or Y, * for a gas, or blank for none");
+        throw BadInput(nuclide_data_place("CLEARANCE_CLASS", n, run).text(), "CLEARANCE_CLASS" + of,
+                       lung_class, "be D, W or Y, * for a gas, or blank for none");
     }
     if (pointers.NR_INH_FCTRS != 0) {
         return;
@@ -319,13 +330,14 @@ void FactorDatabase::check_lung(const RunInput& run, int n) {
         VALDRIX2_.read(pointers.VALDRIX2, "(A8)"_layout, name);
         if (name == nuclide.NUC_NAME) {
             refuse_pointer(run, n, "NR_INH_FCTRS", 0,
-                           "be at least 1: " + std::string(VALDRIX2_FILE) + " holds inhalation sets of it from record " +
+                           "be at least 1: " + std::string(VALDRIX2_FILE) +
+                               " holds inhalation sets of it from record " +
                                std::to_string(pointers.VALDRIX2));
         }
     }
     if (LUNG_CLASSES.find(nuclide.CLEARANCE_CLASS) != std::string_view::npos) {
-        throw BadInput(nuclide_data_place("CLEARANCE_CLASS", n, run).text(), "CLEARANCE_CLASS" + of, lung_class,
-                       "be * or blank: it has no inhalation sets, so nothing would be inhaled");
+        throw BadInput(nuclide_data_place("CLEARANCE_CLASS", n, run).text(), "CLEARANCE_CLASS" + of,
+                       lung_class, "be * or blank: it has no inhalation sets, so nothing would be inhaled");
     }
     if (nuclide.PARTICLE_SIZE != 0) {
         throw BadInput(nuclide_data_place("PARTICLE_SIZE", n, run).text(), "PARTICLE_SIZE" + of,
@@ -336,9 +348,7 @@ void FactorDatabase::check_lung(const RunInput& run, int n) {
 void FactorDatabase::check_set_lengths(const RunInput& run, int n, const BlockCounts& counts) {
     const Nuclide& nuclide = run.nuclides.at(n);
     const FactorPointers& pointers = nuclide.factors;
-    const int set_records = 1 + records_per_block(counts.ORGN.size()) +
-                            RISK_BLOCKS * records_per_block(counts.CANC.size()) +
-                            records_per_block(counts.NR_GENETICS);
+    const int set_records = 1 + records_per_pathway(counts);  // and its header
     if (pointers.NUM_RECORDS != set_records) {
         refuse_pointer(run, n, "NUM_RECORDS", pointers.NUM_RECORDS,
                        "be " + std::to_string(set_records) +
@@ -350,8 +360,8 @@ void FactorDatabase::check_set_lengths(const RunInput& run, int n, const BlockCo
         VALDRIX2_.read(after, "(A8)"_layout, name);
         if (name == nuclide.NUC_NAME) {
             refuse_pointer(run, n, "NR_INH_FCTRS", pointers.NR_INH_FCTRS,
-                           "count every set: " + std::string(VALDRIX2_FILE) + " holds another of it at record " +
-                               std::to_string(after));
+                           "count every set: " + std::string(VALDRIX2_FILE) +
+                               " holds another of it at record " + std::to_string(after));
         }
     }
 }
@@ -418,7 +428,8 @@ NuclideFactors FactorDatabase::read_factors(const Nuclide& nuclide, const BlockC
         const InhalationSet set = find_inhalation_set(nuclide);
         std::vector<PathwayFactors> inhalation(1);
         BlockReader set_blocks(*this, FactorFile::VALDRIX2, set.first_block);
-        read_dose_and_risk_blocks(set_blocks, {inhalation, {"inhalation"}, nuclide.NUC_NAME.trimmed()}, counts);
+        read_dose_and_risk_blocks(set_blocks, {inhalation, {"inhalation"}, nuclide.NUC_NAME.trimmed()},
+                                  counts);
         read_genetic_blocks(set_blocks, inhalation, counts);
         factors.inhalation = inhalation.front();
         factors.inhalation_set = set.header;

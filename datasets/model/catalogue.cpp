@@ -75,13 +75,14 @@ std::optional<CatalogueFault> first_catalogue_fault(const nuclide_record& nuclid
     }
     const std::vector<ParticleSize> sizes = offered_sizes(nuclide);
     if (std::ranges::find(sizes, nuclide.size) == sizes.end()) {
-        return CatalogueFault{BAD_SIZE_FLAG, "has the size " + std::string(PARTICLE_SIZES.label_of(nuclide.size)) +
+        return CatalogueFault{BAD_SIZE_FLAG, "has the size " +
+                                                 std::string(PARTICLE_SIZES.label_of(nuclide.size)) +
                                                  ", which " + its_code + " does not offer."};
     }
     const int most_sets = most_inhalation_sets(nuclide);
     if (nuclide.num_inh_factors > most_sets) {
-        return CatalogueFault{BAD_SETS,
-                              "has " + sets_text(nuclide.num_inh_factors) + ", but at most " + std::to_string(most_sets) + "."};
+        return CatalogueFault{BAD_SETS, "has " + sets_text(nuclide.num_inh_factors) + ", but at most " +
+                                            std::to_string(most_sets) + "."};
     }
     // A class or size that the code offers without a set would stop the run.
     const int least_sets = least_inhalation_sets(nuclide);
@@ -102,11 +103,12 @@ std::optional<CatalogueFault> first_catalogue_fault(const nuclide_record& nuclid
     return std::nullopt;
 }
 
-std::optional<std::string_view> first_copied_difference(const nuclide_record& nuclide, const nuclide_record& line) {
+std::optional<std::string_view> first_copied_difference(const nuclide_record& nuclide,
+                                                        const nuclide_record& line) {
     // In the order of catalogue_integers.
     constexpr std::array<std::string_view, 8> INTEGERS = {
-        "ALLRAD.DAT element", "ALLRAD.DAT record", "code",           "VALDRIX1.DAT record",
-        "ingestion flag",     "VALDRIX2.DAT record", "records per set", "number of sets"};
+        "ALLRAD.DAT element",  "ALLRAD.DAT record", "code",          "VALDRIX1.DAT record", "ingestion flag",
+        "VALDRIX2.DAT record", "records per set",   "number of sets"};
     nuclide_record ours = nuclide;
     nuclide_record theirs = line;
     const auto our_integers = catalogue_integers(ours);

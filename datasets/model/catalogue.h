@@ -28,7 +28,8 @@ std::optional<CatalogueFault> first_catalogue_fault(const nuclide_record& nuclid
 /// The first figure that a dataset copied with the nuclide, and that differs from those of `line`, its line
 /// of the catalogue: such as "ingestion flag". A dataset from another root, or edited by hand, may hold other
 /// figures than the nuclide data that a run reads.
-std::optional<std::string_view> first_copied_difference(const nuclide_record& nuclide, const nuclide_record& line);
+std::optional<std::string_view> first_copied_difference(const nuclide_record& nuclide,
+                                                        const nuclide_record& line);
 
 /// A record that cannot be read.
 class CatalogueError : public std::runtime_error {

@@ -289,7 +289,11 @@ void show_cannot_execute(std::string_view name, RunType run_type) {
 
 void show_bad_field(const BadField& bad) {
     const std::string screen = "On the " + std::string(bad.screen) + " screen,";
-    Lines lines = {"", yellow("Execution aborted."), "", std::string_view(screen), yellow(bad.field),
+    Lines lines = {"",
+                   yellow("Execution aborted."),
+                   "",
+                   std::string_view(screen),
+                   yellow(bad.field),
                    std::string_view(bad.fault)};
     if (!bad.advice.empty()) {
         lines.emplace_back(bad.advice);

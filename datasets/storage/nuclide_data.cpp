@@ -35,9 +35,10 @@ std::optional<BadField> against_its_line(const nuclide_record& nuclide, const Ca
                             std::string(*item) + ". " + std::string(ADD_AGAIN)};
         }
     } catch (const CatalogueError& error) {
-        return BadField{NUCLIDES, name, "has " + line_text(index) + ", which gives error #" +
-                                            std::to_string(error.code()) + ".",
-                        "Mend the line, or restore the file."};
+        return BadField{
+            NUCLIDES, name,
+            "has " + line_text(index) + ", which gives error #" + std::to_string(error.code()) + ".",
+            "Mend the line, or restore the file."};
     }
     return std::nullopt;
 }
@@ -60,8 +61,8 @@ std::optional<NuclideDataFault> first_nuclide_data_fault(const Dataset& dataset,
                             std::string(RESTORE)};
     };
     // Judged before, with every rule on DEFAULT.DAT.
-    const formats::BlockCounts counts = formats::block_counts(
-        formats::read_tabulator_parameters(run.NDIST(), run.is_population_run()));
+    const formats::BlockCounts counts =
+        formats::block_counts(formats::read_tabulator_parameters(run.NDIST(), run.is_population_run()));
     try {
         formats::FactorDatabase database;
         for (; n < run.NNUC(); ++n) {

@@ -405,7 +405,8 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
          "VALDRIX1.DAT record. Delete it and add it again."},
         {[](Dataset& d) { d.nuclides[0].num_inh_factors = 0; }, "RADIONUCLIDE LIST", "H-3",
          "number of sets. Delete it and add it again."},
-        {[](Dataset& d) { d.nuclides[0].nucname = "H-4"; }, "RADIONUCLIDE LIST", "H-4", "is not in POINTER.DAT."},
+        {[](Dataset& d) { d.nuclides[0].nucname = "H-4"; }, "RADIONUCLIDE LIST", "H-4",
+         "is not in POINTER.DAT."},
         {[](Dataset& d) { d.weather.lid_height = "10.5"; }, "METEOROLOGICAL DATA", "Height of lid",
          "is \"10.5\", but must be a whole number."},
     };
@@ -427,9 +428,9 @@ TEST_F(Execute, RefusesANuclideLineThatTheFactorFilesDoNotServe) {
         std::string from, to, fault;
     } cases[] = {
         // H-3's line: a gas with ingestion factors and one set.
-        {"H-3      * 76 175 8 1201 1 ", "H-3      * 76 175 8 1201 0 ", "ING_RECORD of H-3 is 0, but must be 1:"},
-        {"H-3      * 76 175 8 1201 1 ", "H-3      * 76 175 8 1202 1 ",
-         "FROM THE VALDRIX1.DAT FILE DOES NOT"},
+        {"H-3      * 76 175 8 1201 1 ", "H-3      * 76 175 8 1201 0 ",
+         "ING_RECORD of H-3 is 0, but must be 1:"},
+        {"H-3      * 76 175 8 1201 1 ", "H-3      * 76 175 8 1202 1 ", "FROM THE VALDRIX1.DAT FILE DOES NOT"},
     };
     const std::string catalogue = samples::catalogue_text();
     for (const auto& c : cases) {
@@ -483,8 +484,8 @@ TEST_F(Execute, RefusesADefaultFileThatAProgramOfTheRunWouldStopOn) {
         {with("&LOCTBLI", "&LOCTBL"), "In DEFAULT.DAT,", "group LOCTBLI is missing"},
         {"", "In DEFAULT.DAT,", "No such file or directory"},
         // The factor database holds one organ and one cancer site, which a blank would read as 0.
-        {with("NR_ORGNS=1, ORGN='EFFEC'", "NR_ORGNS=2, ORGN='THYROID','EFFEC'"), "In DEFAULT.DAT, group ORGAN,",
-         "ORGN(2), EFFEC, has no factor, for the factor"},
+        {with("NR_ORGNS=1, ORGN='EFFEC'", "NR_ORGNS=2, ORGN='THYROID','EFFEC'"),
+         "In DEFAULT.DAT, group ORGAN,", "ORGN(2), EFFEC, has no factor, for the factor"},
         {with("NR_CANCERS=1, CANC='ALL'", "NR_CANCERS=9, CANC=8*'LUNG','ALL'"),
          "In DEFAULT.DAT, group CANCER,", "database holds 1 cancer site: VALDRIX1.DAT, record"},
     };

@@ -33,7 +33,6 @@ const std::map<int, Entry> NAMED = {
     {230, {"TL-208"}},         {234, {"U-234", 'Y', 231}}, {238, {"U-238", 'Y', 231}},
 };
 
-
 /// The classes and sizes of a set, as the files write them.
 constexpr std::string_view CLASS_LETTERS = "DWY*";
 constexpr std::array<std::string_view, 4> SIZE_TEXTS = {"0.0", "0.3", "1.0", "3.0"};
@@ -73,7 +72,9 @@ Entry entry_of(int n) {
 /// The records of a factor file, each padded to its length, after its header.
 class FactorFile {
 public:
-    FactorFile() : bytes_{'\xFB', static_cast<char>(FACTOR_RECORD), '\0'} { bytes_.resize(FACTOR_RECORD, '\0'); }
+    FactorFile() : bytes_{'\xFB', static_cast<char>(FACTOR_RECORD), '\0'} {
+        bytes_.resize(FACTOR_RECORD, '\0');
+    }
 
     void record(std::string text) {
         text.resize(FACTOR_RECORD, ' ');

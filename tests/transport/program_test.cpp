@@ -209,7 +209,8 @@ TEST(Travex, StopsOnABadParameterBeforeItTouchesAnyResult) {
 }
 
 // The database holds 3 organs and 11 cancer sites. H-3, the first nuclide, begins at record 4 of VALDRIX1.DAT
-// with its ingestion dose block, and has one set at record 3 of VALDRIX2.DAT; PU-101 has three from record 12.
+// with its ingestion dose block, and has one set at record 3 of VALDRIX2.DAT; PU-101 has three from
+// record 12.
 TEST(Travex, RefusesWhatTheFactorDatabaseDoesNotHold) {
     const struct {
         std::string group, assignments, file;
@@ -237,12 +238,15 @@ TEST(Travex, RefusesWhatTheFactorDatabaseDoesNotHold) {
          "record 30, columns 29-30: NR_INH_FCTRS of PU-101 is 0, but must be at least 1: VALDRIX2.DAT holds "
          "inhalation sets of it from record 12"},
         {"", "", INPUT, 30, 29, "02",
-         "NR_INH_FCTRS of PU-101 is 2, but must count every set: VALDRIX2.DAT holds another of it at record 30"},
+         "NR_INH_FCTRS of PU-101 is 2, but must count every set: VALDRIX2.DAT holds another of it at record "
+         "30"},
         {"", "", INPUT, 26, 49, "10",
-         "record 26, columns 49-50: NUM_RECORDS of H-3 is 10, but must be 9: a set is a header and its blocks"},
+         "record 26, columns 49-50: NUM_RECORDS of H-3 is 10, but must be 9: a set is a header and its "
+         "blocks"},
         // Classes and sizes that no set can have.
         {"", "", INPUT, 27, 20, "A",
-         "record 27, column 20: CLEARANCE_CLASS of PU-101 is \"A\", but must be D, W or Y, * for a gas, or blank"},
+         "record 27, column 20: CLEARANCE_CLASS of PU-101 is \"A\", but must be D, W or Y, * for a gas, or "
+         "blank"},
     };
     for (const auto& c : cases) {
         const Site site;
