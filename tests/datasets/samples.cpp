@@ -61,7 +61,8 @@ std::vector<std::string> set_labels(const Entry& entry) {
                              std::string(SIZE_TEXTS[static_cast<std::size_t>(size)]));
         }
     }
-    std::ranges::stable_partition(labels, [](const std::string& label) { return label[0] != '*'; });
+    std::stable_partition(labels.begin(), labels.end(),
+                          [](const std::string& label) { return label[0] != '*'; });
     return labels;
 }
 
