@@ -106,13 +106,20 @@ void check_filled(FactorDatabase& database, FactorFile file, int record, const R
                     ? std::string(rows.variable) + "(" + std::to_string(field + 1) + "), " +
                           std::string((*rows.names)[field].trimmed()) + ","
                     : "the value after " + std::string(rows.variable) + "(" + std::to_string(count) + ")";
-            throw BlocksDoNotFit(place,
-                                 row + " has no factor, for " + holds(field) + ": " + at + ", is blank");
+            std::string finding = row;
+            finding.append(" has no factor, for ")
+                .append(holds(field))
+                .append(": ")
+                .append(at)
+                .append(", is blank");
+            throw BlocksDoNotFit(place, finding);
         }
         if (field >= count + extra && filled[field]) {
             const auto held = static_cast<std::size_t>(std::ranges::count(filled, true)) - extra;
-            throw BlocksDoNotFit(place, std::string(rows.count) + " is " + std::to_string(count) + ", but " +
-                                            holds(held) + ": " + at + ", holds one more");
+            std::string finding(rows.count);
+            finding.append(" is ").append(std::to_string(count)).append(", but ").append(holds(held));
+            finding.append(": ").append(at).append(", holds one more");
+            throw BlocksDoNotFit(place, finding);
         }
     }
 }
