@@ -45,13 +45,17 @@ std::optional<BadField> against_its_line(const nuclide_record& nuclide, const Ca
 
 }  // namespace
 
-std::optional<NuclideDataFault> first_nuclide_data_fault(const Dataset& dataset, const Catalogue& catalogue,
-                                                         const std::string& input_text) {
+std::optional<BadField> first_nuclide_unlike_its_line(const Dataset& dataset, const Catalogue& catalogue) {
     for (const nuclide_record& nuclide : dataset.nuclides) {
         if (std::optional<BadField> bad = against_its_line(nuclide, catalogue)) {
-            return *bad;
+            return bad;
         }
     }
+    return std::nullopt;
+}
+
+std::optional<NuclideDataFault> first_factor_fault(const Catalogue& catalogue,
+                                                   const std::string& input_text) {
     // The dataset's figures are its lines': what the factor database cannot serve is the data's fault.
     const formats::RunInput run = formats::read_run_input(formats::ReadFor::TALMEK, input_text);
     int n = 0;

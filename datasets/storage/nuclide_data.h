@@ -16,9 +16,13 @@ namespace datasets {
 /// A nuclide of the list, or a file that the user must mend.
 using NuclideDataFault = std::variant<BadField, BadParameter>;
 
-/// Of the dataset, whose INPUT.DAT would be `input_text` and whose DEFAULT.DAT passed its rules, with the
-/// factor database in the current directory: what would stop the run, or change its figures without a word.
-std::optional<NuclideDataFault> first_nuclide_data_fault(const Dataset& dataset, const Catalogue& catalogue,
-                                                         const std::string& input_text);
+/// The first nuclide of the dataset whose figures are not those of its line of the catalogue: they come from
+/// another root, or the file was edited.
+std::optional<BadField> first_nuclide_unlike_its_line(const Dataset& dataset, const Catalogue& catalogue);
+
+/// Of the dataset, whose nuclides are their lines', whose INPUT.DAT would be `input_text` and whose
+/// DEFAULT.DAT passed its rules, with the factor database in the current directory: what would stop the run,
+/// or change its figures without a word.
+std::optional<NuclideDataFault> first_factor_fault(const Catalogue& catalogue, const std::string& input_text);
 
 }  // namespace datasets

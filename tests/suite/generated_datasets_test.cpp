@@ -162,11 +162,12 @@ protected:
     /// The text of INPUT.DAT, unless Execute refuses the dataset.
     std::optional<std::string> executed(const Dataset& dataset) const {
         constexpr std::string_view RUN_DATE = "Dec 30, 2026   9:05 am";
-        if (first_bad_field(dataset, "a.SCR", RUN_DATE)) {
+        if (first_bad_field(dataset, "a.SCR", RUN_DATE) ||
+            first_nuclide_unlike_its_line(dataset, catalogue)) {
             return std::nullopt;
         }
         std::string text = input_file_text(dataset, "a.SCR", RUN_DATE);
-        if (first_nuclide_data_fault(dataset, catalogue, text)) {
+        if (first_factor_fault(catalogue, text)) {
             return std::nullopt;
         }
         return text;
