@@ -1,11 +1,13 @@
 #include "formats/factor_database.h"
 
+#include <algorithm>
 #include <string>
 
 #include "formats/bad_input.h"
 #include "formats/intermediate_file.h"
 #include "formats/mismatch.h"
 #include "formats/run_input_rules.h"
+#include "platform/ascii.h"
 #include "records/writer.h"
 
 namespace formats {
@@ -21,6 +23,106 @@ constexpr std::size_t FACTOR_WIDTH = 10;
 
 /// A set has a header, a dose block, three risk blocks and a genetic block, each of one record at least.
 constexpr int LEAST_SET_RECORDS = 6;
+
+/// Each pathway has three blocks of risks, of which results depend on the first alone.
+constexpr int RISK_BLOCKS = 3;
+/// In VALDRIX1.DAT, after those of ingestion where the nuclide has it.
+constexpr int EXTERNAL_PATHWAYS = 2;  // air immersion and ground surface
+/// RN-222's risk per working level, and two records that no result depends on.
+constexpr int RADON_RECORDS = 3;
+
+/// Of a name record, and of the name in a set header.
+constexpr std::size_t NAME_WIDTH = 8;
+
+/// The lung classes of INPUT.DAT, then a gas and none.
+constexpr std::string_view LUNG_CLASSES = "DWY";
+constexpr std::string_view CLASSES = "DWY* ";
+
+/// What the values of a block are of, as DEFAULT.DAT names them.
+struct Rows {
+    const std::vector<ParameterName>* names;
+    std::string_view group;
+    std::string_view variable;
+    std::string_view count;
+    std::string_view noun;
+};
+
+Rows organs(const BlockCounts& counts) {
+    return {&counts.ORGN, "ORGAN", "ORGN", "NR_ORGNS", "organ"};
+}
+
+Rows cancer_sites(const BlockCounts& counts) {
+    return {&counts.CANC, "CANCER", "CANC", "NR_CANCERS", "cancer site"};
+}
+
+std::string_view name_of(FactorFile file) {
+    return file == FactorFile::VALDRIX1 ? VALDRIX1_FILE : VALDRIX2_FILE;
+}
+
+records::Place field_place(FactorFile file, int record, std::size_t field) {
+    return records::Place{.file = std::string(name_of(file)),
+                          .record = record + static_cast<int>(field / PER_RECORD)}
+        .columns(field % PER_RECORD * FACTOR_WIDTH, FACTOR_WIDTH);
+}
+
+/// The records of each pathway's blocks: a dose block, three risk blocks and a genetic block.
+int records_per_pathway(const BlockCounts& counts) {
+    return records_per_block(counts.ORGN.size()) + RISK_BLOCKS * records_per_block(counts.CANC.size()) +
+           records_per_block(counts.NR_GENETICS);
+}
+
+std::string how_many(std::size_t count, std::string_view noun) {
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
+/// Refuses a block that lacks a factor for a row that DEFAULT.DAT names, or holds one beyond them and the
+/// `extra` values after them. A count of 0 reads nothing of the block: then nothing is judged.
+void check_filled(FactorDatabase& database, FactorFile file, int record, const Rows& rows, std::size_t extra,
+                  const std::string& block) {
+    const std::size_t count = rows.names->size();
+    if (count == 0) {
+        return;
+    }
+    std::vector<bool> filled;
+    for (int r = 0; r < records_per_block(count); ++r) {
+        const std::string_view text = database.record_text(file, record + r);
+        for (std::size_t f = 0; f < PER_RECORD; ++f) {
+            const std::string_view field =
+                f * FACTOR_WIDTH < text.size() ? text.substr(f * FACTOR_WIDTH, FACTOR_WIDTH) : "";
+            filled.push_back(field.find_first_not_of(' ') != std::string_view::npos);
+        }
+    }
+    const auto holds = [&](std::size_t held) {
+        return "the factor database holds " + how_many(held, rows.noun) +
+               (held == filled.size() ? " or more" : "");
+    };
+    const std::string place = std::string(DEFAULT_FILE) + ", group " + std::string(rows.group);
+    for (std::size_t field = 0; field < filled.size(); ++field) {
+        const std::string at = field_place(file, record, field).text() + ", in " + block;
+        if (field < count + extra && !filled[field]) {
+            // What the database holds ends here: the records after it are another block's.
+            const std::string row =
+                field < count
+                    ? std::string(rows.variable) + "(" + std::to_string(field + 1) + "), " +
+                          std::string((*rows.names)[field].trimmed()) + ","
+                    : "the value after " + std::string(rows.variable) + "(" + std::to_string(count) + ")";
+            std::string finding = row;
+            finding.append(" has no factor, for ")
+                .append(holds(field))
+                .append(": ")
+                .append(at)
+                .append(", is blank");
+            throw BlocksDoNotFit(place, finding);
+        }
+        if (field >= count + extra && filled[field]) {
+            const auto held = static_cast<std::size_t>(std::ranges::count(filled, true)) - extra;
+            std::string finding(rows.count);
+            finding.append(" is ").append(std::to_string(count)).append(", but ").append(holds(held));
+            finding.append(": ").append(at).append(", holds one more");
+            throw BlocksDoNotFit(place, finding);
+        }
+    }
+}
 
 records::DirectReader open_factor_file(int unit, std::string_view name) {
     records::DirectReader file(unit, name);
@@ -64,25 +166,42 @@ public:
         return block;
     }
 
+    /// The same for organs or cancer sites, each of which must have its factor; `block` names it.
+    std::vector<float> read(const Rows& rows, const std::string& block, std::size_t extra = 0) {
+        check_filled(*database_, file_, record_, rows, extra, block);
+        return read(rows.names->size(), extra);
+    }
+
 private:
     FactorDatabase* database_;
     FactorFile file_;
     int record_;
 };
 
+/// The pathways of a stretch, with their names for messages.
+struct Pathways {
+    std::vector<PathwayFactors>& factors;
+    std::vector<std::string_view> names;
+    std::string_view nuclide;
+
+    std::string block(std::size_t pathway, std::string_view kind) const {
+        return "the " + std::string(names[pathway]) + " " + std::string(kind) + " block of " +
+               std::string(nuclide);
+    }
+};
+
 // What follows a name record or a set header, for each of its pathways: the dose blocks of all, then their
 // risk blocks, for RN-222 its radon records, and then their genetic blocks.
 
-void read_dose_and_risk_blocks(BlockReader& blocks, std::vector<PathwayFactors>& pathways,
-                               const BlockCounts& counts) {
-    for (PathwayFactors& pathway : pathways) {
-        pathway.DRCF = blocks.read(counts.NR_ORGNS);
+void read_dose_and_risk_blocks(BlockReader& blocks, const Pathways& pathways, const BlockCounts& counts) {
+    for (std::size_t q = 0; q < pathways.factors.size(); ++q) {
+        pathways.factors[q].DRCF = blocks.read(organs(counts), pathways.block(q, "dose"));
     }
-    for (PathwayFactors& pathway : pathways) {
-        pathway.RISK1 = blocks.read(counts.NR_CANCERS);
+    for (std::size_t q = 0; q < pathways.factors.size(); ++q) {
+        pathways.factors[q].RISK1 = blocks.read(cancer_sites(counts), pathways.block(q, "risk"));
         // Two further kinds of risk. No result depends on them, but damage there is damage to the file.
-        blocks.read(counts.NR_CANCERS);
-        blocks.read(counts.NR_CANCERS, 1);
+        blocks.read(cancer_sites(counts), pathways.block(q, "second risk"));
+        blocks.read(cancer_sites(counts), pathways.block(q, "third risk"), 1);
     }
 }
 
@@ -114,7 +233,7 @@ FactorDatabase::FactorDatabase()
     : VALDRIX1_(open_factor_file(VALDRIX1_UNIT, VALDRIX1_FILE)),
       VALDRIX2_(open_factor_file(VALDRIX2_UNIT, VALDRIX2_FILE)) {}
 
-void FactorDatabase::check(const RunInput& run, int n) {
+void FactorDatabase::check(const RunInput& run, int n, const BlockCounts& counts) {
     const Nuclide& nuclide = run.nuclides.at(n);
     const FactorPointers& pointers = nuclide.factors;
     require_record(run, n, "VALDRIX1", pointers.VALDRIX1, VALDRIX1_.record_count(), VALDRIX1_FILE);
@@ -123,9 +242,11 @@ void FactorDatabase::check(const RunInput& run, int n) {
                        "be 1 if the nuclide has ingestion factors, else 0");
     }
     find_blocks(nuclide);
+    check_stretch(run, n, counts);
     if (pointers.NR_INH_FCTRS < 0) {
         refuse_pointer(run, n, "NR_INH_FCTRS", pointers.NR_INH_FCTRS, "not be negative");
     }
+    check_lung(run, n);
     if (pointers.NR_INH_FCTRS == 0) {
         return;
     }
@@ -146,6 +267,110 @@ void FactorDatabase::check(const RunInput& run, int n) {
         read_set_header(nuclide, number);
     }
     find_inhalation_set(nuclide);
+    check_set_lengths(run, n, counts);
+}
+
+std::string_view FactorDatabase::record_text(FactorFile file, int record) {
+    return (file == FactorFile::VALDRIX1 ? VALDRIX1_ : VALDRIX2_).text_of(record);
+}
+
+bool FactorDatabase::may_end_before(FactorFile file, int record) {
+    const int count = (file == FactorFile::VALDRIX1 ? VALDRIX1_ : VALDRIX2_).record_count();
+    if (record == count + 1) {
+        return true;
+    }
+    if (record < 1 || record > count) {
+        return false;
+    }
+    // A name begins with a letter; a block, with a blank or a number.
+    const std::string_view text = record_text(file, record).substr(0, NAME_WIDTH);
+    const std::size_t first = text.find_first_not_of(' ');
+    return first != std::string_view::npos && platform::is_letter(text[first]);
+}
+
+void FactorDatabase::check_stretch(const RunInput& run, int n, const BlockCounts& counts) {
+    const Nuclide& nuclide = run.nuclides.at(n);
+    const FactorPointers& pointers = nuclide.factors;
+    const int per_pathway = records_per_pathway(counts);
+    const auto end_with = [&](bool ingestion) {
+        return pointers.VALDRIX1 + 1 + (EXTERNAL_PATHWAYS + (ingestion ? 1 : 0)) * per_pathway +
+               (nuclide.NUC_NAME == RADON ? RADON_RECORDS : 0);
+    };
+    const bool ingestion = pointers.ING_RECORD == 1;
+    if (may_end_before(FactorFile::VALDRIX1, end_with(ingestion))) {
+        return;
+    }
+    // The dose block of the first pathway is one whatever the flag: organs that do not fit it are
+    // DEFAULT.DAT's fault, and would move the end as well.
+    check_filled(*this, FactorFile::VALDRIX1, pointers.VALDRIX1 + 1, organs(counts), 0,
+                 "the first dose block of " + std::string(nuclide.NUC_NAME.trimmed()));
+    if (may_end_before(FactorFile::VALDRIX1, end_with(!ingestion))) {
+        refuse_pointer(
+            run, n, "ING_RECORD", pointers.ING_RECORD,
+            std::string(ingestion ? "be 0: " : "be 1: ") + std::string(VALDRIX1_FILE) +
+                (ingestion ? " holds no ingestion factors for it" : " holds ingestion factors for it"));
+    }
+    // Where DEFAULT.DAT's counts are at fault, a block says so.
+    read_factors(nuclide, counts);
+    throw BadInput(records::Place{.file = std::string(VALDRIX1_FILE), .record = end_with(ingestion)}.text(),
+                   "the factors of " + std::string(nuclide.NUC_NAME.trimmed()) + " from record " +
+                       std::to_string(pointers.VALDRIX1) +
+                       " end here by INPUT.DAT and DEFAULT.DAT, but the record names no nuclide: the file "
+                       "belongs to other nuclide data, or has lost or gained a record");
+}
+
+void FactorDatabase::check_lung(const RunInput& run, int n) {
+    const Nuclide& nuclide = run.nuclides.at(n);
+    const FactorPointers& pointers = nuclide.factors;
+    const std::string of = " of " + std::string(nuclide.NUC_NAME.trimmed());
+    const std::string lung_class(1, nuclide.CLEARANCE_CLASS);
+    if (CLASSES.find(nuclide.CLEARANCE_CLASS) == std::string_view::npos) {
+        throw BadInput(nuclide_data_place("CLEARANCE_CLASS", n, run).text(), "CLEARANCE_CLASS" + of,
+                       lung_class, "be D, W or Y, * for a gas, or blank for none");
+    }
+    if (pointers.NR_INH_FCTRS != 0) {
+        return;
+    }
+    // Its inhalation would be lost without a word.
+    if (pointers.VALDRIX2 >= 1 && pointers.VALDRIX2 <= VALDRIX2_.record_count()) {
+        NuclideName name;
+        VALDRIX2_.read(pointers.VALDRIX2, "(A8)"_layout, name);
+        if (name == nuclide.NUC_NAME) {
+            refuse_pointer(run, n, "NR_INH_FCTRS", 0,
+                           "be at least 1: " + std::string(VALDRIX2_FILE) +
+                               " holds inhalation sets of it from record " +
+                               std::to_string(pointers.VALDRIX2));
+        }
+    }
+    if (LUNG_CLASSES.find(nuclide.CLEARANCE_CLASS) != std::string_view::npos) {
+        throw BadInput(nuclide_data_place("CLEARANCE_CLASS", n, run).text(), "CLEARANCE_CLASS" + of,
+                       lung_class, "be * or blank: it has no inhalation sets, so nothing would be inhaled");
+    }
+    if (nuclide.PARTICLE_SIZE != 0) {
+        throw BadInput(nuclide_data_place("PARTICLE_SIZE", n, run).text(), "PARTICLE_SIZE" + of,
+                       nuclide.PARTICLE_SIZE, "be 0: it has no inhalation sets");
+    }
+}
+
+void FactorDatabase::check_set_lengths(const RunInput& run, int n, const BlockCounts& counts) {
+    const Nuclide& nuclide = run.nuclides.at(n);
+    const FactorPointers& pointers = nuclide.factors;
+    const int set_records = 1 + records_per_pathway(counts);  // and its header
+    if (pointers.NUM_RECORDS != set_records) {
+        refuse_pointer(run, n, "NUM_RECORDS", pointers.NUM_RECORDS,
+                       "be " + std::to_string(set_records) +
+                           ": a set is a header and its blocks, as DEFAULT.DAT counts them");
+    }
+    const int after = pointers.VALDRIX2 + pointers.NR_INH_FCTRS * pointers.NUM_RECORDS;
+    if (after <= VALDRIX2_.record_count()) {
+        NuclideName name;
+        VALDRIX2_.read(after, "(A8)"_layout, name);
+        if (name == nuclide.NUC_NAME) {
+            refuse_pointer(run, n, "NR_INH_FCTRS", pointers.NR_INH_FCTRS,
+                           "count every set: " + std::string(VALDRIX2_FILE) +
+                               " holds another of it at record " + std::to_string(after));
+        }
+    }
 }
 
 int FactorDatabase::find_blocks(const Nuclide& nuclide) {
@@ -192,11 +417,15 @@ InhalationSet FactorDatabase::find_inhalation_set(const Nuclide& nuclide) {
 }
 
 NuclideFactors FactorDatabase::read_factors(const Nuclide& nuclide, const BlockCounts& counts) {
-    constexpr std::size_t EXTERNAL_PATHWAYS = 2;  // air immersion and ground surface
+    const bool has_ingestion = nuclide.factors.ING_RECORD != 0;
     NuclideFactors factors;
-    factors.VALDRIX1.resize(EXTERNAL_PATHWAYS + (nuclide.factors.ING_RECORD != 0 ? 1 : 0));
+    factors.VALDRIX1.resize(EXTERNAL_PATHWAYS + (has_ingestion ? 1 : 0));
+    std::vector<std::string_view> names = {"air immersion", "ground surface"};
+    if (has_ingestion) {
+        names.insert(names.begin(), "ingestion");
+    }
     BlockReader blocks(*this, FactorFile::VALDRIX1, find_blocks(nuclide));
-    read_dose_and_risk_blocks(blocks, factors.VALDRIX1, counts);
+    read_dose_and_risk_blocks(blocks, {factors.VALDRIX1, names, nuclide.NUC_NAME.trimmed()}, counts);
     if (nuclide.NUC_NAME == RADON) {
         factors.RNRISK = read_radon_records(blocks);
     }
@@ -206,7 +435,8 @@ NuclideFactors FactorDatabase::read_factors(const Nuclide& nuclide, const BlockC
         const InhalationSet set = find_inhalation_set(nuclide);
         std::vector<PathwayFactors> inhalation(1);
         BlockReader set_blocks(*this, FactorFile::VALDRIX2, set.first_block);
-        read_dose_and_risk_blocks(set_blocks, inhalation, counts);
+        read_dose_and_risk_blocks(set_blocks, {inhalation, {"inhalation"}, nuclide.NUC_NAME.trimmed()},
+                                  counts);
         read_genetic_blocks(set_blocks, inhalation, counts);
         factors.inhalation = inhalation.front();
         factors.inhalation_set = set.header;
@@ -235,13 +465,13 @@ std::vector<float> FactorDatabase::read_block(FactorFile file, int record, std::
 }
 
 BlockCounts block_counts(const TabulatorParameters& parameters) {
-    return {parameters.ORGN.size(), parameters.CANC.size(), parameters.GEN_ORGNS.size()};
+    return {parameters.ORGN, parameters.CANC, parameters.GEN_ORGNS.size()};
 }
 
 void check_factor_database(const RunInput& run, const BlockCounts& counts) {
     FactorDatabase database;
     for (int n = 0; n < run.NNUC(); ++n) {
-        database.check(run, n);
+        database.check(run, n, counts);
         database.read_factors(run.nuclides[n], counts);
     }
 }

@@ -10,13 +10,19 @@
 // Where the blocks lie depends on DEFAULT.DAT's counts of organs, cancer sites and genetic organs. TRAVEX
 // reads those groups too, and walks every block of the run's nuclides before it touches a report, so that it
 // refuses what TALMEK would refuse: the files' header and size, INPUT.DAT's pointers, the named records and
-// a factor below 0.
+// a factor below 0. KESTA's Execute walks them too, for the dataset's nuclides.
+//
+// The files name no organ, so what tells that DEFAULT.DAT and the database agree is the blocks themselves: a
+// block holds a factor for each organ or cancer site that DEFAULT.DAT names and nothing after them, and a
+// nuclide's blocks end where the next name record (or set header) begins. A blank field is no factor, not a
+// 0: read as one, it would give a named organ the dose of nothing.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <vector>
 
+#include "formats/bad_input.h"
 #include "formats/default_file.h"
 #include "formats/file_names.h"
 #include "formats/run_input.h"
@@ -51,11 +57,19 @@ struct InhalationSet {
     int first_block = 0;  ///< the record after the header
 };
 
-/// How many values the blocks hold: DEFAULT.DAT's counts of organs, cancer sites and genetic organs.
+/// What the blocks hold, by DEFAULT.DAT: a dose factor for each of its organs, a risk factor for each of its
+/// cancer sites and a genetic dose factor for each of its genetic organs, in the order of their names.
 struct BlockCounts {
-    std::size_t NR_ORGNS = 0;
-    std::size_t NR_CANCERS = 0;
+    std::vector<ParameterName> ORGN;
+    std::vector<ParameterName> CANC;
     std::size_t NR_GENETICS = 0;
+};
+
+/// DEFAULT.DAT's organs or cancer sites are not those of the factor database: a block lacks a factor for one
+/// that it names, or holds more factors than it names. The place is DEFAULT.DAT's group.
+class BlocksDoNotFit : public BadInput {
+public:
+    using BadInput::BadInput;
 };
 
 /// The factors of one pathway that results depend on.
@@ -82,10 +96,13 @@ public:
     FactorDatabase();
 
     /// Refuses factor pointers of INPUT.DAT that cannot be the nuclide's, and records at them that name
-    /// another: every one of its inhalation sets, not only the one that it uses. `nuclide` counts from 0 in
-    /// the run's list. Throws BadInput, which names the pointer's record and columns, records::Failure, or
-    /// Mismatch with the lines that TALMEK writes into ERROR.FIL.
-    void check(const RunInput& run, int nuclide);
+    /// another: every one of its inhalation sets, not only the one that it uses. The pointers, the flag
+    /// ING_RECORD, the sets and their records, the lung class and the size must be what the files hold: the
+    /// nuclide's blocks end where the next nuclide's begin, a lung class (D, W or Y) has a set, and a nuclide
+    /// without sets has neither one nor a size. `nuclide` counts from 0 in the run's list. Throws BadInput,
+    /// which names the item's record and columns in INPUT.DAT, BlocksDoNotFit, records::Failure, or Mismatch
+    /// with the lines that TALMEK writes into ERROR.FIL.
+    void check(const RunInput& run, int nuclide, const BlockCounts& counts);
 
     /// The record that follows the nuclide's name in VALDRIX1.DAT. Throws Mismatch or records::Failure.
     int find_blocks(const Nuclide& nuclide);
@@ -93,16 +110,24 @@ public:
     /// Throws Mismatch when the sets run out before one of the nuclide's class and size, or records::Failure.
     InhalationSet find_inhalation_set(const Nuclide& nuclide);
 
-    /// All the blocks of the nuclide, which lie where `counts` put them. Throws records::Failure, or Mismatch
-    /// for records of another nuclide.
+    /// All the blocks of the nuclide, which lie where `counts` put them. Throws records::Failure, Mismatch
+    /// for records of another nuclide, or BlocksDoNotFit.
     NuclideFactors read_factors(const Nuclide& nuclide, const BlockCounts& counts);
 
     /// A block of one value for each of `rows` and `extra` more, from `record` on. Throws records::Failure,
     /// also for a factor below 0: each is a dose or a risk for an amount.
     std::vector<float> read_block(FactorFile file, int record, std::size_t rows, std::size_t extra = 0);
 
+    /// The record as it stands. Throws records::Failure for one that the file does not have.
+    std::string_view record_text(FactorFile file, int record);
+
 private:
     INH_SET_HEADER read_set_header(const Nuclide& nuclide, int number);
+    /// Whether a nuclide's stretch may end before `record`: it is past the last, or one that names a nuclide.
+    bool may_end_before(FactorFile file, int record);
+    void check_stretch(const RunInput& run, int nuclide, const BlockCounts& counts);
+    void check_lung(const RunInput& run, int nuclide);
+    void check_set_lengths(const RunInput& run, int nuclide, const BlockCounts& counts);
 
     records::DirectReader VALDRIX1_;
     records::DirectReader VALDRIX2_;

@@ -368,6 +368,11 @@ records::Place factor_pointer_place(std::string_view item, int nuclide, const Ru
     return place_at(named(RecordNumbers(input).of_nuclide(record, nuclide), record, item), ReadFor::TALMEK);
 }
 
+records::Place nuclide_data_place(std::string_view item, int nuclide, const RunInput& input) {
+    const layout::Record& record = layout::NUCLIDE_DATA_REC;
+    return place_at(named(RecordNumbers(input).of_nuclide(record, nuclide), record, item), ReadFor::TRAVEX);
+}
+
 void refuse_bad_value(const std::optional<BadRunValue>& bad, const RunInput& input) {
     if (bad) {
         const std::string rule = bad->advice.empty()

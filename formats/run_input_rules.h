@@ -87,6 +87,9 @@ records::Place place_of(const BadRunValue& bad, const RunInput& input);
 /// item of FACTOR_POINTER_REC.
 records::Place factor_pointer_place(std::string_view item, int nuclide, const RunInput& input);
 
+/// The same for an item of NUCLIDE_DATA_REC, such as "CLEARANCE_CLASS", as TRAVEX reads it.
+records::Place nuclide_data_place(std::string_view item, int nuclide, const RunInput& input);
+
 /// Throws BadInput, naming the place, for the first bad value, if there is one.
 void refuse_bad_value(const std::optional<BadRunValue>& bad, const RunInput& input);
 

@@ -22,6 +22,12 @@ public:
         ReadStatement::run(*this, layout, Rest::anything, items...);
     }
 
+    /// The characters of `record` as they stand, for what no layout reads: whether a field is blank.
+    std::string_view text_of(int record) {
+        next_ = record;
+        return next_record();
+    }
+
     int record_count() const { return static_cast<int>(bytes_.size() / record_length_) - 1; }
     std::size_t record_length() const { return record_length_; }
 

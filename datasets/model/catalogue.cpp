@@ -1,6 +1,7 @@
 #include "datasets/model/catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <tuple>
 #include <utility>
@@ -19,6 +20,7 @@ enum ErrorCode {
     NO_CLASS = 3,
     BAD_CLASS = 4,
     BAD_ELEMENT = 5,  // the seven integers after it have the next seven numbers
+    BAD_CODE = 7,
     BAD_RECORDS = 11,
     BAD_SETS = 12,
     NO_SIZE_FLAG = 13,
@@ -26,6 +28,10 @@ enum ErrorCode {
     BAD_GI_INH = 15,
     BAD_GI_ING = 16,
 };
+
+std::string sets_text(int count) {
+    return std::to_string(count) + (count == 1 ? " inhalation set" : " inhalation sets");
+}
 
 void read_numbers(std::string_view text, nuclide_record& nuclide) {
     const std::vector<std::string_view> words = split_words(text);
@@ -73,6 +79,10 @@ std::optional<std::string> name_fault(std::string_view record, std::string_view 
 }  // namespace
 
 std::optional<CatalogueFault> first_catalogue_fault(const nuclide_record& nuclide) {
+    const std::string its_code = "code " + std::to_string(nuclide.bit_flag);
+    if (!has_known_code(nuclide)) {
+        return CatalogueFault{BAD_CODE, "has the " + its_code + ", which is not among the codes."};
+    }
     const std::vector<ClearanceClass> classes = offered_classes(nuclide);
     if (std::ranges::find(classes, nuclide.clearance_class) == classes.end()) {
         return CatalogueFault{BAD_CLASS,
@@ -80,11 +90,22 @@ std::optional<CatalogueFault> first_catalogue_fault(const nuclide_record& nuclid
                                   toolkit::trimmed(CLEARANCE_CLASSES.label_of(nuclide.clearance_class)) +
                                   ", which code " + std::to_string(nuclide.bit_flag) + " does not offer."};
     }
+    const std::vector<ParticleSize> sizes = offered_sizes(nuclide);
+    if (std::ranges::find(sizes, nuclide.size) == sizes.end()) {
+        return CatalogueFault{BAD_SIZE_FLAG, "has the size " +
+                                                 std::string(PARTICLE_SIZES.label_of(nuclide.size)) +
+                                                 ", which " + its_code + " does not offer."};
+    }
     const int most_sets = most_inhalation_sets(nuclide);
     if (nuclide.num_inh_factors > most_sets) {
-        return CatalogueFault{BAD_SETS, "has " + std::to_string(nuclide.num_inh_factors) +
-                                            " inhalation sets, but at most " + std::to_string(most_sets) +
-                                            "."};
+        return CatalogueFault{BAD_SETS, "has " + sets_text(nuclide.num_inh_factors) + ", but at most " +
+                                            std::to_string(most_sets) + "."};
+    }
+    // A class or size that the code offers without a set would stop the run.
+    const int least_sets = least_inhalation_sets(nuclide);
+    if (nuclide.num_inh_factors < least_sets) {
+        return CatalogueFault{BAD_SETS, "has " + sets_text(nuclide.num_inh_factors) + ", but needs " +
+                                            std::to_string(least_sets) + " for " + its_code + "."};
     }
     if (nuclide.num_inh_factors > 0 && nuclide.num_records < 1) {
         return CatalogueFault{BAD_RECORDS, "has no records in an inhalation set."};
@@ -95,6 +116,31 @@ std::optional<CatalogueFault> first_catalogue_fault(const nuclide_record& nuclid
             return CatalogueFault{code, "has a " + std::string(item) + " of " + formats::number_text(gi) +
                                             ", but it must be 0 to 1."};
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> first_copied_difference(const nuclide_record& nuclide,
+                                                        const nuclide_record& line) {
+    // In the order of catalogue_integers.
+    constexpr std::array<std::string_view, 8> INTEGERS = {
+        "ALLRAD.DAT element",  "ALLRAD.DAT record", "code",          "VALDRIX1.DAT record", "ingestion flag",
+        "VALDRIX2.DAT record", "records per set",   "number of sets"};
+    nuclide_record ours = nuclide;
+    nuclide_record theirs = line;
+    const auto our_integers = catalogue_integers(ours);
+    const auto their_integers = catalogue_integers(theirs);
+    for (std::size_t i = 0; i < INTEGERS.size(); ++i) {
+        if (*our_integers[i] != *their_integers[i]) {
+            return INTEGERS[i];
+        }
+    }
+    // As far as the dataset file keeps them.
+    if (exponent_form(nuclide.gi_inh) != exponent_form(line.gi_inh)) {
+        return "GI_INH";
+    }
+    if (exponent_form(nuclide.gi_ing) != exponent_form(line.gi_ing)) {
+        return "GI_ING";
     }
     return std::nullopt;
 }

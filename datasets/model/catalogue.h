@@ -22,9 +22,16 @@ struct CatalogueFault {
     std::string fault;  ///< follows the nuclide's name, such as "has 9 inhalation sets, but at most 1."
 };
 
-/// The nuclide's line must offer its own class, have no more inhalation sets than its classes and sizes,
+/// The nuclide's line must have a code of classes and sizes that is one of the list, which offers its own
+/// class and size; a set for each lung class and size on offer and no more sets than classes and sizes,
 /// records in each, and gut uptakes that are fractions. A dataset keeps these figures as they were copied.
 std::optional<CatalogueFault> first_catalogue_fault(const nuclide_record& nuclide);
+
+/// The first figure that a dataset copied with the nuclide, and that differs from those of `line`, its line
+/// of the catalogue: such as "ingestion flag". A dataset from another root, or edited by hand, may hold other
+/// figures than the nuclide data that a run reads.
+std::optional<std::string_view> first_copied_difference(const nuclide_record& nuclide,
+                                                        const nuclide_record& line);
 
 /// A record that cannot be read.
 class CatalogueError : public std::runtime_error {

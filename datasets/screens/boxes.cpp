@@ -339,6 +339,9 @@ void show_bad_field(const BadField& bad) {
     for (const std::string& line : cut_to_fit(fault)) {
         lines.emplace_back(line);
     }
+    if (!bad.advice.empty()) {
+        lines.emplace_back(bad.advice);
+    }
     warn(error_box(7, 17), lines + Lines{"", TO_MAIN_MENU, ""});
     give_up_execution();
 }
@@ -358,8 +361,7 @@ void show_bad_parameter(const BadParameter& bad) {
     for (const std::string& line : cut_to_fit(fault)) {
         lines.push_back(yellow(line));
     }
-    warn(error_box(7, 12),
-         lines + Lines{"", "Correct DEFAULT.DAT, which serves every dataset.", "", TO_MAIN_MENU, ""});
+    warn(error_box(7, 12), lines + Lines{"", std::string_view(bad.advice), "", TO_MAIN_MENU, ""});
     give_up_execution();
 }
 

@@ -6,6 +6,7 @@
 #include "datasets/screens/result_files.h"
 #include "datasets/storage/file_names.h"
 #include "datasets/storage/input_file.h"
+#include "datasets/storage/nuclide_data.h"
 #include "datasets/storage/parameter_file.h"
 #include "datasets/storage/population_rings.h"
 #include "datasets/storage/run_values.h"
@@ -101,6 +102,39 @@ bool values_can_run(const Dataset& dataset, std::string_view file, std::string_v
     return !bad;
 }
 
+/// Whether each nuclide is what its line of POINTER.DAT gives.
+bool nuclides_are_their_lines(const Dataset& dataset, std::optional<Catalogue>& catalogue) {
+    const toolkit::LoadedFile loaded = toolkit::load_text_file(CATALOGUE_FILE);
+    if (loaded.failure) {
+        return false;
+    }
+    catalogue.emplace(*loaded.content);
+    const std::optional<BadField> bad = first_nuclide_unlike_its_line(dataset, *catalogue);
+    if (bad) {
+        show_bad_field(*bad);
+    }
+    return !bad;
+}
+
+/// Whether the factor database holds what the nuclides' lines and DEFAULT.DAT say, so that TALMEK takes the
+/// factors of the organs and sites named, of this nuclide.
+bool factors_can_run(const Dataset& dataset, const Catalogue& catalogue, std::string_view file,
+                     std::string_view run_date) {
+    std::optional<NuclideDataFault> fault;
+    if (!toolkit::guard_files(
+            [&] { fault = first_factor_fault(catalogue, input_file_text(dataset, file, run_date)); })) {
+        return false;
+    }
+    if (fault) {
+        if (const BadField* field = std::get_if<BadField>(&*fault)) {
+            show_bad_field(*field);
+        } else {
+            show_bad_parameter(std::get<BadParameter>(*fault));
+        }
+    }
+    return !fault;
+}
+
 bool write_input_file(const Root& root, std::string_view file, Dataset dataset) {
     if (!can_execute(dataset)) {
         show_cannot_execute(dataset.name.padded(), dataset.run.type);
@@ -120,7 +154,9 @@ bool write_input_file(const Root& root, std::string_view file, Dataset dataset) 
         return false;
     }
     const std::string run_date = toolkit::long_date_time_text(platform::now());
-    if (!values_can_run(dataset, file, run_date)) {
+    std::optional<Catalogue> catalogue;
+    if (!values_can_run(dataset, file, run_date) || !nuclides_are_their_lines(dataset, catalogue) ||
+        !factors_can_run(dataset, *catalogue, file, run_date)) {
         return false;
     }
     return toolkit::guard_files([&] { save_input_file(dataset, file, run_date); });

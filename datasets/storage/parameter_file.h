@@ -9,11 +9,16 @@
 
 namespace datasets {
 
-/// What of DEFAULT.DAT would stop the run, said where the user finds it.
+/// What of DEFAULT.DAT, or of the nuclide data that it goes with, would stop the run, said where the user
+/// finds it.
 struct BadParameter {
     std::string place;               ///< such as "DEFAULT.DAT, group ORGAN"
     std::vector<std::string> fault;  ///< lines short enough for a box
+    std::string advice = "Correct DEFAULT.DAT, which serves every dataset.";
 };
+
+/// `text` in lines of whole words, short enough for a box.
+std::vector<std::string> box_lines(const std::string& text);
 
 /// Of DEFAULT.DAT in the root, which is the current directory, for a run of `dataset`, whose distances are
 /// the run's own: every rule of default, TRAVEX and TALMEK.

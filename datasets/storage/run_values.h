@@ -16,6 +16,7 @@ struct BadField {
     std::string_view screen;  ///< such as "SOURCE DATA"
     std::string field;        ///< such as "Height of source 2"
     std::string fault;        ///< such as "is -7.6, but must not be negative."
+    std::string advice;       ///< what to do, where the fault does not say it; may be empty
 };
 
 /// Of INPUT.DAT, as it would be written for the dataset. Throws platform::FileError for a value from

@@ -48,12 +48,12 @@ void warn_of_another_gut_uptake(const formats::INH_SET_HEADER& set, const Nuclid
 }  // namespace
 
 Factors READ_VALDRIX(const formats::RunInput& run, const Settings& settings, ErrorFile& messages) {
-    const formats::BlockCounts counts{settings.ORGN.size(), settings.CANC.size(), settings.GEN_ORGNS.size()};
+    const formats::BlockCounts counts{settings.ORGN, settings.CANC, settings.GEN_ORGNS.size()};
     FactorDatabase database;
     Factors factors = zero_factors(settings, run.NNUC());
     for (int n = 0; n < run.NNUC(); ++n) {
         const Nuclide& nuclide = run.nuclides[n];
-        database.check(run, n);
+        database.check(run, n, counts);
         const formats::NuclideFactors read = database.read_factors(nuclide, counts);
         const std::vector<Pathway> pathways = pathways_in_valdrix1(nuclide);
         for (std::size_t i = 0; i < pathways.size(); ++i) {

@@ -186,15 +186,19 @@ TEST_F(NuclideScreen, AFigureOfTheCatalogueThatARunWouldRefuseAddsNothing) {
         {" 5.0E-02 .95",
          " 1.5 .95",
          {"Error #15", "POINTER.DAT, line 86:", "has a GI_INH of 1.5, but it must be 0 to 1."}},
-        {" 9 1 1 ",
-         " 9 2 1 ",
+        {" 6 1 1 ",
+         " 6 2 1 ",
          {"Error #12", "POINTER.DAT, line 86:", "has 2 inhalation sets, but at most 1."}},
-        {" 9 1 1 ",
+        {" 6 1 1 ",
          " 0 1 1 ",
          {"Error #11", "POINTER.DAT, line 86:", "has no records in an inhalation set."}},
         {"I-131    D",
          "I-131    W",
          {"Error #4", "POINTER.DAT, line 86:", "has the class Week, which code 65"}},
+        // What the code offers must be what a run can be made of.
+        {" 65 ", " 64 ", {"Error #7", "has the code 64, which is not among the codes."}},
+        {" 6 1 1 ", " 6 1 0 ", {"Error #14", "has the size 0.0, which code 65 does not offer."}},
+        {" 65 ", " 67 ", {"Error #12", "has 1 inhalation set, but needs 2 for code 67."}},
     };
     for (const auto& c : cases) {
         std::string damaged = samples::catalogue_text();

@@ -498,6 +498,17 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
          "has 9 inhalation sets, but at most 1."},
         {[](Dataset& d) { d.nuclides[0].clearance_class = ClearanceClass::year; }, "RADIONUCLIDE LIST", "H-3",
          "has the class Year, which code 8 does not offer."},
+        {[](Dataset& d) { d.nuclides[0].size = ParticleSize::medium; }, "RADIONUCLIDE LIST", "H-3",
+         "has the size 1.0, which code 8 does not offer."},
+        // What came with the nuclide must still be what its line of POINTER.DAT (76) gives.
+        {[](Dataset& d) { d.nuclides[0].ing_record = 0; }, "RADIONUCLIDE LIST", "H-3",
+         "ingestion flag. Delete it and add it again."},
+        {[](Dataset& d) { d.nuclides[0].valdrix1 += 16; }, "RADIONUCLIDE LIST", "H-3",
+         "VALDRIX1.DAT record. Delete it and add it again."},
+        {[](Dataset& d) { d.nuclides[0].num_inh_factors = 0; }, "RADIONUCLIDE LIST", "H-3",
+         "number of sets. Delete it and add it again."},
+        {[](Dataset& d) { d.nuclides[0].nucname = "H-4"; }, "RADIONUCLIDE LIST", "H-4",
+         "is not in POINTER.DAT."},
         {[](Dataset& d) { d.weather.lid_height = "10.5"; }, "METEOROLOGICAL DATA", "Height of lid",
          "is \"10.5\", but must be a whole number."},
         // Figures of a dataset file edited by hand that have no room in their columns of INPUT.DAT.
@@ -536,6 +547,33 @@ TEST_F(Execute, RefusesAValueUnlikeItsSource) {
     }
 }
 
+/// A nuclide whose line of POINTER.DAT the factor files do not serve: deleting it and adding it again would
+/// not help, so the box names the line.
+TEST_F(Execute, RefusesANuclideLineThatTheFactorFilesDoNotServe) {
+    const struct {
+        std::string from, to, fault;
+    } cases[] = {
+        // H-3's line: a gas with ingestion factors and one set.
+        {"H-3      * 76 175 8 1201 1 ", "H-3      * 76 175 8 1201 0 ",
+         "ING_RECORD of H-3 is 0, but must be 1:"},
+        {"H-3      * 76 175 8 1201 1 ", "H-3      * 76 175 8 1202 1 ", "FROM THE VALDRIX1.DAT FILE DOES NOT"},
+    };
+    const std::string catalogue = samples::catalogue_text();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        const std::size_t at = catalogue.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        const std::string changed = std::string(catalogue).replace(at, c.from.size(), c.to);
+        root.write("POINTER.DAT", samples::dos_text(changed));
+        Dataset dataset = runnable_dataset();
+        dataset.nuclides[0] = Catalogue(changed).read_catalogue_record(dataset.nuclides[0].index);
+        expect_no_run(dataset,
+                      sees(AllOf(Shows("Execution aborted."), Shows("In POINTER.DAT, line 76, H-3,"),
+                                 Shows(c.fault), Shows("Restore the nuclide data"))),
+                      SPACE);
+    }
+}
+
 /// DEFAULT.DAT serves every dataset, so the box says which of its groups or records to correct; then the
 /// user is back at the main menu, and no program of the run has started.
 TEST_F(Execute, RefusesADefaultFileThatAProgramOfTheRunWouldStopOn) {
@@ -570,6 +608,11 @@ TEST_F(Execute, RefusesADefaultFileThatAProgramOfTheRunWouldStopOn) {
          "the note on the data is"},
         {with("&LOCTBLI", "&LOCTBL"), "In DEFAULT.DAT,", "group LOCTBLI is missing"},
         {"", "In DEFAULT.DAT,", "No such file or directory"},
+        // The factor database holds one organ and one cancer site, which a blank would read as 0.
+        {with("NR_ORGNS=1, ORGN='EFFEC'", "NR_ORGNS=2, ORGN='THYROID','EFFEC'"),
+         "In DEFAULT.DAT, group ORGAN,", "ORGN(2), EFFEC, has no factor, for the factor"},
+        {with("NR_CANCERS=1, CANC='ALL'", "NR_CANCERS=9, CANC=8*'LUNG','ALL'"),
+         "In DEFAULT.DAT, group CANCER,", "database holds 1 cancer site: VALDRIX1.DAT, record"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.place + " " + c.fault);

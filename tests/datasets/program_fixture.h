@@ -21,6 +21,8 @@ protected:
         root.write("ROOTDIR.USR", "\\KESTAPC\r\n");
         root.write("COLORS.USR", "user_colors\r\n1\r\n5\r\n10\r\n");
         root.write("POINTER.DAT", samples::dos_text(samples::catalogue_text()));
+        root.write("VALDRIX1.DAT", samples::factor_file(1));
+        root.write("VALDRIX2.DAT", samples::factor_file(2));
         root.write("AGRIDATA.DEF", samples::dos_text(samples::states_text()));
         root.write("WNDFILES/SITE.WND", samples::dos_text(samples::wind_text()));
         root.write("POPFILES/TOWN.POP", samples::dos_text(samples::population_text("3", {"1.", "2.", "5."})));

@@ -1,5 +1,7 @@
 #include "tests/datasets/samples.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <sstream>
 
@@ -31,19 +33,111 @@ const std::map<int, Entry> NAMED = {
     {230, {"TL-208"}},         {234, {"U-234", 'Y', 231}}, {238, {"U-238", 'Y', 231}},
 };
 
+/// The classes and sizes of a set, as the files write them.
+constexpr std::string_view CLASS_LETTERS = "DWY*";
+constexpr std::array<std::string_view, 4> SIZE_TEXTS = {"0.0", "0.3", "1.0", "3.0"};
+
+/// A nuclide's stretch of VALDRIX1.DAT: its name, a dose block for each of its three pathways, three risk
+/// blocks for each, RN-222's three radon records, and a genetic block for each.
+constexpr int VALDRIX1_STRETCH = 1 + 3 + 3 * 3 + 3;
+constexpr int RADON_RECORDS = 3;
+/// A header, a dose block, three risk blocks and a genetic block.
+constexpr int SET_RECORDS = 6;
+constexpr std::size_t FACTOR_RECORD = 80;
+
+/// The class letter and size of each set that the nuclide's code offers: lung classes first.
+std::vector<std::string> set_labels(const Entry& entry) {
+    nuclide_record nuclide{.clearance_class = static_cast<ClearanceClass>(
+                               entry.class_letter == '-' ? 4 : CLASS_LETTERS.find(entry.class_letter)),
+                           .bit_flag = entry.bit_flag};
+    if (nuclide.clearance_class == ClearanceClass::none) {
+        return {};
+    }
+    std::vector<std::string> labels;
+    for (const ClearanceClass offered : offered_classes(nuclide)) {
+        nuclide.clearance_class = offered;
+        for (const ParticleSize size : offered_sizes(nuclide)) {
+            labels.push_back(std::string(1, CLASS_LETTERS[static_cast<std::size_t>(offered)]) +
+                             std::string(SIZE_TEXTS[static_cast<std::size_t>(size)]));
+        }
+    }
+    std::stable_partition(labels.begin(), labels.end(),
+                          [](const std::string& label) { return label[0] != '*'; });
+    return labels;
+}
+
+Entry entry_of(int n) {
+    return NAMED.contains(n) ? NAMED.at(n) : Entry{"Z-" + std::to_string(n)};
+}
+
+/// The records of a factor file, each padded to its length, after its header.
+class FactorFile {
+public:
+    FactorFile() : bytes_{'\xFB', static_cast<char>(FACTOR_RECORD), '\0'} {
+        bytes_.resize(FACTOR_RECORD, '\0');
+    }
+
+    void record(std::string text) {
+        text.resize(FACTOR_RECORD, ' ');
+        bytes_ += text;
+    }
+    /// Blocks of `values` factors each.
+    void blocks(std::initializer_list<int> values) {
+        for (const int count : values) {
+            std::string text;
+            for (int v = 0; v < count; ++v) {
+                text += " 1.000E-03";
+            }
+            record(text);
+        }
+    }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
 }  // namespace
 
 std::string catalogue_text() {
     std::string text;
+    int valdrix1 = 1;
+    int valdrix2 = 1;
     for (int n = 0; n < CATALOGUE_SIZE; ++n) {
-        const Entry entry = NAMED.contains(n) ? NAMED.at(n) : Entry{"Z-" + std::to_string(n)};
+        const Entry entry = entry_of(n);
+        const auto sets = static_cast<int>(set_labels(entry).size());
         std::ostringstream line;
         line << left_justified(entry.name, 9) << entry.class_letter << ' ' << n % 90 + 1 << ' ' << n + 100
-             << ' ' << entry.bit_flag << ' ' << n + 1000 << " 1 " << n + 2000 << " 9 1 "
-             << (entry.bit_flag != 8) << " 5.0E-02 .95";
+             << ' ' << entry.bit_flag << ' ' << valdrix1 << " 1 " << (sets > 0 ? valdrix2 : 0) << ' '
+             << (sets > 0 ? SET_RECORDS : 0) << ' ' << sets << ' ' << (entry.bit_flag != 8) << " 5.0E-02 .95";
         text += left_justified(line.str(), 72) + '\n';
+        valdrix1 += VALDRIX1_STRETCH + (entry.name == "RN-222" ? RADON_RECORDS : 0);
+        valdrix2 += sets * SET_RECORDS;
     }
     return text;
+}
+
+std::string factor_file(int number) {
+    FactorFile file;
+    for (int n = 0; n < CATALOGUE_SIZE; ++n) {
+        const Entry entry = entry_of(n);
+        const std::string name = left_justified(entry.name, 8);
+        if (number == 1) {
+            file.record(name);
+            file.blocks({1, 1, 1, 1, 1, 2, 1, 1, 2, 1, 1, 2});
+            if (entry.name == "RN-222") {
+                file.blocks({1, 1, 2});
+            }
+            file.blocks({1, 1, 1});
+            continue;
+        }
+        for (const std::string& label : set_labels(entry)) {
+            file.record(name + "  " + label[0] + std::string(9, ' ') + right_justified(label.substr(1), 10) +
+                        " 5.000E-02");
+            file.blocks({1, 1, 1, 2, 1});
+        }
+    }
+    return file.bytes();
 }
 
 const Catalogue& catalogue() {
@@ -171,15 +265,15 @@ std::string typed_input_file() {
         "U-234              D       3.0 2.000e-01 9.500e-01   5.48e-5\n"
         "     1.e-3        0.\n"
         " 5.000e-06    0.0018 0.000e+00 \n"
-        "     01234     02234        01         1        09\n"
+        "     03748     01459        09         1        06\n"
         "CS-137             D       1.0 5.000e-02 9.500e-01   5.48e-5\n"
         "        2.        3.\n"
         " 5.000e-06    0.0018 0.000e+00 \n"
-        "     01059     02059        01         1        09\n"
+        "     00945     00397        01         1        06\n"
         "BA-137M                    0.0 5.000e-02 9.500e-01   5.48e-5\n"
         "        0.        0.\n"
         " 5.000e-06    0.0018 0.000e+00 \n"
-        "     01016     02016        01         1        09\n"
+        "     00257     00000        00         1        00\n"
         "        .7        .3        .0\n"
         "      .399      .601        .0\n"
         "      .442      .558        .0\n"

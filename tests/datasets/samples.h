@@ -12,9 +12,14 @@ namespace datasets::samples {
 
 /// POINTER.DAT with all 265 records. The members of the six chains have their true names, and so have
 /// AR-41 (a gas), C-14 (bit_flag 236), CO-60 (230), H-3 (a gas), I-131 and SR-90. The others are Z-<index>.
-/// Record n has element n % 90 + 1, nuc_record_num n + 100, valdrix1 n + 1000 and valdrix2 n + 2000.
+/// Record n has element n % 90 + 1 and nuc_record_num n + 100. Each nuclide has ingestion factors, and a set
+/// for each lung class and size that its code offers, and one for a gas: those of the factor database below.
 std::string catalogue_text();
 const Catalogue& catalogue();
+
+/// VALDRIX1.DAT and VALDRIX2.DAT for the catalogue, with one organ, one cancer site and no genetic organ,
+/// as library/parameters.txt names them.
+std::string factor_file(int number);
 
 /// AGRIDATA.DEF, not in name order: Wyoming, North Carolina, Alabama.
 std::string states_text();

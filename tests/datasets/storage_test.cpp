@@ -103,7 +103,7 @@ TEST(DatasetFile, EveryValueStandsOnItsLine) {
         "{} 5 0.2~~ .45~~ 0.1~~ 0.3~~ .55~~ 0.9~~ 0.5~~ 0.~~~ .0~~~ .102~~~~~ 1.260E-02 .00632~~~ {} 3");
     EXPECT_EQ(
         words(text, 85, 103),
-        "U-234 0 55 334 231 1234 1 2234 9 1 1 5.000e-02 9.500e-01 1.100e-05 0.0018~~~ 0.000e+00 234 0 0");
+        "U-234 0 55 334 231 3748 1 1459 6 9 1 5.000e-02 9.500e-01 1.100e-05 0.0018~~~ 0.000e+00 234 0 0");
     EXPECT_EQ(words(text, 175, 190),
               "16 3 0 2 0 0 0 0 0 3.209e+06 0.000e+00 0.000e+00 0.000e+00 0.000e+00 5.48e-5~~ 0.~~~~~~~");
 }
@@ -305,7 +305,7 @@ TEST(InputFile, AreaSourcesAndWhatTheScreensGiveAsTyped) {
     EXPECT_EQ(lines[22], "     1.e-3       2.5");
     // The scavenging of every nuclide comes from the precipitation of 110 cm/y.
     EXPECT_EQ(lines[23], " 1.100e-05    0.0018 0.000e+00 ");
-    EXPECT_EQ(lines[24], "     01234     02234        01         1        09");
+    EXPECT_EQ(lines[24], "     03748     01459        09         1        06");
     EXPECT_EQ(lines[27], " 1.100e-05    0.0018 0.000e+00 ");
     EXPECT_EQ(lines[31], " 1.100e-05    0.0018 0.000e+00 ");
     EXPECT_EQ(lines[33], "       0.2       0.3       0.5");
@@ -356,7 +356,7 @@ TEST(InputFile, TheBatchProgramsReadWhatWasMeant) {
     EXPECT_TRUE(travex.CONC_TABLE);
     EXPECT_FALSE(travex.RADON_RUN);
     EXPECT_EQ(travex.nuclides[2].parents[0].list_position, 2);
-    EXPECT_EQ(formats::read_run_input(formats::ReadFor::TALMEK).nuclides[2].factors.VALDRIX2, 2016);
+    EXPECT_EQ(formats::read_run_input(formats::ReadFor::TALMEK).nuclides[2].factors.VALDRIX1, 257);
 }
 
 TEST(InputFile, ARealKeepsItsValueWithOrWithoutAPoint) {
@@ -488,11 +488,11 @@ class           = 4 (----)
 element         = 17
 nuc_record_num  = 116
 bit_flag        = 8
-valdrix1        = 1016
+valdrix1        = 257
 ing_record      = 1
-valdrix2        = 2016
-num_records     = 9
-num_inh_factors = 1
+valdrix2        = 0
+num_records     = 0
+num_inh_factors = 0
 size            = 0 (0.0)
 gi_inh          = 5.000e-02
 gi_ing          = 9.500e-01

@@ -15,6 +15,7 @@
 #include "datasets/model/nuclide_list.h"
 #include "datasets/storage/dataset_file.h"
 #include "datasets/storage/input_file.h"
+#include "datasets/storage/nuclide_data.h"
 #include "datasets/storage/population_rings.h"
 #include "datasets/storage/run_values.h"
 #include "platform/file_error.h"
@@ -160,12 +161,17 @@ protected:
     }
 
     /// The text of INPUT.DAT, unless Execute refuses the dataset.
-    static std::optional<std::string> executed(const Dataset& dataset) {
+    std::optional<std::string> executed(const Dataset& dataset) const {
         constexpr std::string_view RUN_DATE = "Dec 30, 2026   9:05 am";
-        if (first_bad_field(dataset, "a.SCR", RUN_DATE)) {
+        if (first_bad_field(dataset, "a.SCR", RUN_DATE) ||
+            first_nuclide_unlike_its_line(dataset, catalogue)) {
             return std::nullopt;
         }
-        return input_file_text(dataset, "a.SCR", RUN_DATE);
+        std::string text = input_file_text(dataset, "a.SCR", RUN_DATE);
+        if (first_factor_fault(catalogue, text)) {
+            return std::nullopt;
+        }
+        return text;
     }
 
     enum class Outcome { succeeded, out_of_range, failed };

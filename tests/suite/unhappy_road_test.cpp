@@ -103,13 +103,26 @@ TEST_F(UnhappyRoad, ABlankLidHeight) {
 }
 
 TEST_F(UnhappyRoad, AMissingFileThatARunNeedsFirst) {
-    // TRAVEX reads TALMEK's factor database too: it deletes TALMEK's reports.
-    for (const std::string file : {"REFA.DAT", "ALLRAD.DAT", "VALDRIX1.DAT", "VALDRIX2.DAT"}) {
+    for (const std::string file : {"REFA.DAT", "ALLRAD.DAT"}) {
         SCOPED_TRACE(file);
         std::filesystem::rename(file, "aside");
         User user;
         user.execute(STACK);
         expect_end_with(user, file + ": No such file or directory");
+        EXPECT_THAT(root.names("OUTPUT"), IsEmpty());
+        std::filesystem::rename("aside", file);
+    }
+    // Execute walks the factor database for the dataset's nuclides, so the user stays in the suite.
+    for (const std::string file : {"VALDRIX1.DAT", "VALDRIX2.DAT"}) {
+        SCOPED_TRACE(file);
+        std::filesystem::rename(file, "aside");
+        User user;
+        user.execute(STACK);
+        user.see("In " + file + ",");
+        user.see("No such file or directory");
+        user.terminal.press(SPACE);
+        user.see_main_menu();
+        EXPECT_EQ(user.quit(), 0);
         EXPECT_THAT(root.names("OUTPUT"), IsEmpty());
         std::filesystem::rename("aside", file);
     }
@@ -142,14 +155,13 @@ TEST_F(UnhappyRoad, ADefaultFileThatARunWouldStopOn) {
 
 TEST_F(UnhappyRoad, AMissingFactorDatabaseComesBackByInstalling) {
     std::filesystem::remove("VALDRIX2.DAT");
-    {
-        User user;
-        user.execute(STACK);
-        expect_end_with(user, "VALDRIX2.DAT: No such file or directory");
-        EXPECT_FALSE(root.has("OUTPUT/stack.SYN"));
-    }
-    test_support::install_into(root.path());
     User user;
+    user.execute(STACK);
+    user.see("In VALDRIX2.DAT,");
+    user.terminal.press(SPACE);
+    user.see_main_menu();
+    EXPECT_FALSE(root.has("OUTPUT/stack.SYN"));
+    test_support::install_into(root.path());
     expect_example_to_run(user);
     EXPECT_EQ(user.quit(), 0);
 }

@@ -243,6 +243,74 @@ TEST(Travex, StopsOnABadParameterBeforeItTouchesAnyResult) {
     }
 }
 
+// The database holds 3 organs and 11 cancer sites. H-3, the first nuclide, begins at record 4 of VALDRIX1.DAT
+// with its ingestion dose block, and has one set at record 3 of VALDRIX2.DAT; PU-101 has three from
+// record 12.
+TEST(Travex, RefusesWhatTheFactorDatabaseDoesNotHold) {
+    const struct {
+        std::string group, assignments, file;
+        int line, column;
+        std::string text, message;
+    } cases[] = {
+        // A blank field would be read as the factor 0 of the organ or site that DEFAULT.DAT names.
+        {"ORGAN", "NR_ORGNS=4 ORGN(4)='LUNG'", "", 0, 0, "",
+         "DEFAULT.DAT, group ORGAN: ORGN(4), LUNG, has no factor, for the factor database holds 3 organs: "
+         "VALDRIX1.DAT, record 5, columns 31-40, in the ingestion dose block of H-3, is blank"},
+        {"ORGAN", "NR_ORGNS=2 ORGN(3)=''", "", 0, 0, "",
+         "DEFAULT.DAT, group ORGAN: NR_ORGNS is 2, but the factor database holds 3 organs: VALDRIX1.DAT, "
+         "record 5, columns 21-30, in the ingestion dose block of H-3, holds one more"},
+        // Nine organs would take two records a block.
+        {"ORGAN", "NR_ORGNS=9 ORGN(4)=6*'LUNG'", "", 0, 0, "",
+         "group ORGAN: ORGN(4), LUNG, has no factor, for the factor database holds 3 organs"},
+        {"CANCER", "NR_CANCERS=12 CANC(12)='SKIN'", "", 0, 0, "",
+         "DEFAULT.DAT, group CANCER: CANC(12), SKIN, has no factor, for the factor database holds 11 cancer "
+         "sites: VALDRIX1.DAT, record 9, columns 31-40, in the ingestion risk block of H-3, is blank"},
+        // The pointers, the flag and the sets against the stretch of each nuclide.
+        {"", "", INPUT, 30, 40, "0",
+         "record 30, columns 39-40: ING_RECORD of PU-101 is 0, but must be 1: VALDRIX1.DAT holds ingestion "
+         "factors for it"},
+        {"", "", INPUT, 30, 29, "00",
+         "record 30, columns 29-30: NR_INH_FCTRS of PU-101 is 0, but must be at least 1: VALDRIX2.DAT holds "
+         "inhalation sets of it from record 12"},
+        {"", "", INPUT, 30, 29, "02",
+         "NR_INH_FCTRS of PU-101 is 2, but must count every set: VALDRIX2.DAT holds another of it at record "
+         "30"},
+        {"", "", INPUT, 26, 49, "10",
+         "record 26, columns 49-50: NUM_RECORDS of H-3 is 10, but must be 9: a set is a header and its "
+         "blocks"},
+        // Classes and sizes that no set can have.
+        {"", "", INPUT, 27, 20, "A",
+         "record 27, column 20: CLEARANCE_CLASS of PU-101 is \"A\", but must be D, W or Y, * for a gas, or "
+         "blank"},
+    };
+    for (const auto& c : cases) {
+        const Site site;
+        if (!c.group.empty()) {
+            site.assign(c.group, c.assignments);
+        }
+        if (!c.file.empty()) {
+            site.put(c.file, c.line, c.column, c.text);
+        }
+        site.expect_error_stop(c.message);
+    }
+}
+
+TEST(Travex, RefusesALungClassOrASizeWithoutAnInhalationSet) {
+    // H-3 without sets, its pointer moved off them, as a gas without inhalation factors has it.
+    const auto run_with = [](const std::string& class_and_size) {
+        const Site site;
+        site.put(INPUT, 26, 16, "00012        00");
+        site.put(INPUT, 23, 20, class_and_size);
+        return std::pair{site.run(), site.root.read("said")};
+    };
+    EXPECT_EQ(run_with("*       0.0"), std::pair(0, std::string()));
+    EXPECT_EQ(run_with(" ").first, 0);
+    EXPECT_THAT(run_with("W       1.0").second,
+                HasSubstr("record 23, column 20: CLEARANCE_CLASS of H-3 is \"W\", but must be * or blank"));
+    EXPECT_THAT(run_with("*       0.3").second,
+                HasSubstr("record 23, columns 21-30: PARTICLE_SIZE of H-3 is 0.3, but must be 0: it has no"));
+}
+
 TEST(Travex, EveryGradientIsThatOfAStableClassWhereverItMatters) {
     const Site slightly_stable;
     // Slightly stable air still cools with height, more slowly than rising air.
