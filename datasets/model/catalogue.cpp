@@ -190,10 +190,8 @@ nuclide_record Catalogue::read_catalogue_record(int index) const {
     if (record.size() <= CLASS_COLUMN) {
         throw CatalogueError(index, NO_CLASS);
     }
-    const auto& classes = CLEARANCE_CLASSES.rows();
-    const auto lung_class =
-        std::ranges::find(classes, record[CLASS_COLUMN], [](const auto& row) { return row.extra.catalogue; });
-    if (lung_class == classes.end()) {
+    const auto* lung_class = CLEARANCE_CLASSES.row_with(&ClassLetters::catalogue, record[CLASS_COLUMN]);
+    if (lung_class == nullptr) {
         throw CatalogueError(index, BAD_CLASS);
     }
     nuclide_record nuclide{.nucname = name, .clearance_class = lung_class->value, .index = index};

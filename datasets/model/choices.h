@@ -99,7 +99,16 @@ public:
         return true;
     }
 
-    constexpr const std::array<Row, COUNT>& rows() const { return rows_; }
+    /// The row whose extra holds `wanted` in `member`, or none, such as the class of a letter in a file.
+    template <typename Member>
+    constexpr const Row* row_with(Member Extra::*member, const Member& wanted) const {
+        for (const Row& each : rows_) {
+            if (each.extra.*member == wanted) {
+                return &each;
+            }
+        }
+        return nullptr;
+    }
 
 private:
     std::array<Row, COUNT> rows_{};
@@ -192,14 +201,9 @@ inline constexpr auto CLEARANCE_CLASSES = choice_table<ClearanceClass, ClassLett
 
 /// Each class has a letter of its own in each file, which reads it back by that letter.
 constexpr bool letters_are_given_once(char ClassLetters::*letter) {
-    const auto& rows = CLEARANCE_CLASSES.rows();
-    for (std::size_t code = 0; code < rows.size(); ++code) {
-        for (std::size_t earlier = 0; earlier < code; ++earlier) {
-            if (rows[earlier].extra.*letter == rows[code].extra.*letter) {
-                return false;
-            }
-        }
-        if (rows[code].extra.*letter == 0) {
+    for (int code = 0; code < CLEARANCE_CLASSES.count(); ++code) {
+        const auto& row = CLEARANCE_CLASSES.row(code);
+        if (row.extra.*letter == 0 || CLEARANCE_CLASSES.row_with(letter, row.extra.*letter) != &row) {
             return false;
         }
     }
