@@ -68,6 +68,10 @@ struct Parent {
     float ingrowth_factor = 0;
 };
 
+/// The letters of CLEARANCE_CLASS: the lung classes, then a gas and none.
+inline constexpr std::string_view LUNG_CLASSES = "DWY";
+inline constexpr std::string_view CLEARANCE_CLASS_LETTERS = "DWY* ";
+
 struct Nuclide {
     NuclideName NUC_NAME;
     char CLEARANCE_CLASS = ' ';       ///< D, W or Y; * for a gas; blank for none

@@ -7,6 +7,7 @@
 // without its row does not compile, nor does a switch that leaves it out.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -98,6 +99,8 @@ public:
         }
         return true;
     }
+
+    constexpr const std::array<Row, COUNT>& rows() const { return rows_; }
 
     /// The row whose extra holds `wanted` in `member`, or none, such as the class of a letter in a file.
     template <typename Member>
@@ -212,6 +215,12 @@ constexpr bool letters_are_given_once(char ClassLetters::*letter) {
 static_assert(letters_are_given_once(&ClassLetters::catalogue) &&
                   letters_are_given_once(&ClassLetters::run_input),
               "every lung class needs its own letter in the catalogue and in INPUT.DAT");
+static_assert(std::ranges::all_of(CLEARANCE_CLASSES.rows(),
+                                  [](const auto& row) {
+                                      return formats::CLEARANCE_CLASS_LETTERS.find(row.extra.run_input) !=
+                                             std::string_view::npos;
+                                  }),
+              "TRAVEX and TALMEK take each class's letter in INPUT.DAT");
 
 // ---- Of a nuclide, shown on no screen: the names are those of NUCLIDE.DMP.
 
