@@ -7,7 +7,8 @@
 // tests. Every byte of an input is a choice of the target, so even inputs drawn blindly reach far.
 //
 // A broken promise ends the process. The input that broke it is then in TARGET.input of the current
-// directory: keep it in tests/fuzz/kept/TARGET/, under a name that says what it found.
+// directory (build/.../tests/fuzz/ under CTest): with the mend, keep it in tests/fuzz/kept/TARGET/, under a
+// name that says what it found.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <iostream>
 #include <iterator>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
