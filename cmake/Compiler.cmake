@@ -13,6 +13,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow)
 if(KESTA_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
+# A switch over a choice names each of its values, so that a new value stops the build wherever it is not
+# handled yet, with or without the option above.
+add_compile_options(-Werror=switch)
 # Designated initialisers leave out the members whose defaults are right.
 add_compile_options(-Wno-missing-field-initializers)
 # A result must not depend on whether the processor can fuse a multiplication with an addition.

@@ -34,10 +34,6 @@ constexpr int RADON_RECORDS = 3;
 /// Of a name record, and of the name in a set header.
 constexpr std::size_t NAME_WIDTH = 8;
 
-/// The lung classes of INPUT.DAT, then a gas and none.
-constexpr std::string_view LUNG_CLASSES = "DWY";
-constexpr std::string_view CLASSES = "DWY* ";
-
 /// What the values of a block are of, as DEFAULT.DAT names them.
 struct Rows {
     const std::vector<ParameterName>* names;
@@ -324,7 +320,7 @@ void FactorDatabase::check_lung(const RunInput& run, int n) {
     const FactorPointers& pointers = nuclide.factors;
     const std::string of = " of " + std::string(nuclide.NUC_NAME.trimmed());
     const std::string lung_class(1, nuclide.CLEARANCE_CLASS);
-    if (CLASSES.find(nuclide.CLEARANCE_CLASS) == std::string_view::npos) {
+    if (CLEARANCE_CLASS_LETTERS.find(nuclide.CLEARANCE_CLASS) == std::string_view::npos) {
         throw BadInput(nuclide_data_place("CLEARANCE_CLASS", n, run).text(), "CLEARANCE_CLASS" + of,
                        lung_class, "be D, W or Y, * for a gas, or blank for none");
     }

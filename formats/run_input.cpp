@@ -219,6 +219,18 @@ RunTexts read_texts(Reader& file, ReadFor program) {
     return texts;
 }
 
+/// Any code that names no kind rises as a fixed rise does, from the rise of each class.
+PlumeRiseType plume_rise_of(int code) {
+    const auto kind = static_cast<PlumeRiseType>(code);
+    switch (kind) {
+        case PlumeRiseType::buoyant:
+        case PlumeRiseType::momentum:
+        case PlumeRiseType::fixed:
+        case PlumeRiseType::zero: return kind;
+    }
+    return PlumeRiseType::fixed;
+}
+
 void read_switches_and_distances(Reader& file, ReadFor program, RunInput& run) {
     int run_type = 0;
     int source_type = 0;
@@ -233,7 +245,7 @@ void read_switches_and_distances(Reader& file, ReadFor program, RunInput& run) {
     require_within(RUN_INPUT_FILE, "RUN_TYPE", run_type, 0, 1);
     run.RUN_TYPE = static_cast<RunType>(run_type);
     run.SOURCE_TYPE = source_type == 0 ? SourceType::stack : SourceType::area;
-    run.PLUME_RISE_TYPE = static_cast<PlumeRiseType>(plume_rise_type);
+    run.PLUME_RISE_TYPE = plume_rise_of(plume_rise_type);
     require_within(RUN_INPUT_FILE, "NDIST", NDIST, 0, MAX_DISTANCES);
 
     // Whatever NDIST says, all are read.

@@ -22,7 +22,7 @@ inline constexpr int MAX_PARENTS = 5;
 // In the order of their codes in the file.
 enum class RunType { individual, population };
 enum class SourceType { stack, area };
-/// A file may hold a higher code, with which the plume rises as with `fixed`.
+/// A file may hold a higher code: it is read as `fixed`, as which the plume rises and the reports show it.
 enum class PlumeRiseType { buoyant, momentum, fixed, zero };
 
 using NuclideName = records::Text<8>;
@@ -67,6 +67,10 @@ struct Parent {
     int list_position = 0;  ///< from 1; 0 is no parent
     float ingrowth_factor = 0;
 };
+
+/// The letters of CLEARANCE_CLASS: the lung classes, then a gas and none.
+inline constexpr std::string_view LUNG_CLASSES = "DWY";
+inline constexpr std::string_view CLEARANCE_CLASS_LETTERS = "DWY* ";
 
 struct Nuclide {
     NuclideName NUC_NAME;

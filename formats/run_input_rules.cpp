@@ -10,9 +10,7 @@
 #include "formats/intermediate_file.h"
 #include "formats/run_input_layout.h"
 
-// Each switch over RunItem names every item, so that a new one stops the build wherever it lacks a name, with
-// or without -Werror.
-#pragma GCC diagnostic error "-Wswitch"
+// Each switch over RunItem names every item, so that a new one stops the build wherever it lacks a name.
 
 namespace formats {
 namespace {

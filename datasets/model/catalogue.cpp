@@ -14,8 +14,6 @@ namespace datasets {
 namespace {
 
 constexpr std::size_t CLASS_COLUMN = 9;
-/// In the order of ClearanceClass.
-constexpr std::string_view CLASS_LETTERS = "DWY*-";
 
 enum ErrorCode {
     BAD_NAME = CATALOGUE_NAME_ERROR,
@@ -192,12 +190,11 @@ nuclide_record Catalogue::read_catalogue_record(int index) const {
     if (record.size() <= CLASS_COLUMN) {
         throw CatalogueError(index, NO_CLASS);
     }
-    const std::size_t class_index = CLASS_LETTERS.find(record[CLASS_COLUMN]);
-    if (class_index == std::string_view::npos) {
+    const auto* lung_class = CLEARANCE_CLASSES.row_with(&ClassLetters::catalogue, record[CLASS_COLUMN]);
+    if (lung_class == nullptr) {
         throw CatalogueError(index, BAD_CLASS);
     }
-    nuclide_record nuclide{
-        .nucname = name, .clearance_class = static_cast<ClearanceClass>(class_index), .index = index};
+    nuclide_record nuclide{.nucname = name, .clearance_class = lung_class->value, .index = index};
     read_numbers(record.substr(CLASS_COLUMN + 1), nuclide);
     if (const std::optional<CatalogueFault> fault = first_catalogue_fault(nuclide)) {
         throw CatalogueError(index, fault->code, nuclide.nucname.trimmed(), fault->fault);

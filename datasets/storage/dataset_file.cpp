@@ -26,8 +26,8 @@ void read_write_texts(Words& file, Texts& texts) {
 }
 
 /// As its code: its place in its table.
-template <typename Words, typename Value, std::size_t COUNT>
-void read_write_choice(Words& file, Value& value, const ChoiceTable<Value, COUNT>& choices) {
+template <typename Words, typename Value, std::size_t COUNT, typename Extra>
+void read_write_choice(Words& file, Value& value, const ChoiceTable<Value, COUNT, Extra>& choices) {
     int code = choices.code_of(value);
     file.integer(code, 0, choices.last_code());
     value = choices.value_of(code);

@@ -40,9 +40,6 @@ using formats::run_input::record_line;
 using formats::run_input::Value;
 namespace layout = formats::run_input;
 
-/// In the order of ClearanceClass.
-constexpr std::string_view CLASS_LETTERS = "DWY* ";
-
 // ---- Values, formed from what the dataset holds. The columns they stand in belong to formats.
 
 /// The entry screens give every real its point, but a dataset file may come from elsewhere.
@@ -217,7 +214,7 @@ std::vector<Value> values_of(const std::array<int, COUNT>& figures) {
 void write_nuclide(std::ostream& out, const nuclide_record& nuclide, int source_count) {
     put(out, layout::NUCLIDE_DATA_REC,
         {nuclide.nucname.padded(),
-         std::string(1, CLASS_LETTERS.at(static_cast<std::size_t>(nuclide.clearance_class))),
+         std::string(1, CLEARANCE_CLASSES.extra_of(nuclide.clearance_class).run_input),
          PARTICLE_SIZES.label_of(nuclide.size), exponent_form(gi_inh_for_run(nuclide)),
          exponent_form(nuclide.gi_ing), as_typed(nuclide.surface_decay)});
     std::vector<std::string> rates;

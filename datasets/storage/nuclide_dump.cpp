@@ -11,8 +11,8 @@ namespace {
 constexpr std::size_t KEY_WIDTH = 16;
 
 /// The code, as the dataset file holds it, and the label.
-template <typename Value, std::size_t COUNT>
-std::string code_and_label(Value value, const ChoiceTable<Value, COUNT>& choices) {
+template <typename Value, std::size_t COUNT, typename Extra>
+std::string code_and_label(Value value, const ChoiceTable<Value, COUNT, Extra>& choices) {
     return std::to_string(choices.code_of(value)) + " (" + std::string(choices.label_of(value)) + ")";
 }
 

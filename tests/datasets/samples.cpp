@@ -1,11 +1,11 @@
 #include "tests/datasets/samples.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <sstream>
 
 #include "datasets/model/chains.h"
+#include "datasets/model/choices.h"
 #include "datasets/model/nuclide_list.h"
 #include "formats/wind_file.h"
 
@@ -33,10 +33,6 @@ const std::map<int, Entry> NAMED = {
     {230, {"TL-208"}},         {234, {"U-234", 'Y', 231}}, {238, {"U-238", 'Y', 231}},
 };
 
-/// The classes and sizes of a set, as the files write them.
-constexpr std::string_view CLASS_LETTERS = "DWY*";
-constexpr std::array<std::string_view, 4> SIZE_TEXTS = {"0.0", "0.3", "1.0", "3.0"};
-
 /// A nuclide's stretch of VALDRIX1.DAT: its name, a dose block for each of its three pathways, three risk
 /// blocks for each, RN-222's three radon records, and a genetic block for each.
 constexpr int VALDRIX1_STRETCH = 1 + 3 + 3 * 3 + 3;
@@ -47,9 +43,9 @@ constexpr std::size_t FACTOR_RECORD = 80;
 
 /// The class letter and size of each set that the nuclide's code offers: lung classes first.
 std::vector<std::string> set_labels(const Entry& entry) {
-    nuclide_record nuclide{.clearance_class = static_cast<ClearanceClass>(
-                               entry.class_letter == '-' ? 4 : CLASS_LETTERS.find(entry.class_letter)),
-                           .bit_flag = entry.bit_flag};
+    nuclide_record nuclide{
+        .clearance_class = CLEARANCE_CLASSES.row_with(&ClassLetters::catalogue, entry.class_letter)->value,
+        .bit_flag = entry.bit_flag};
     if (nuclide.clearance_class == ClearanceClass::none) {
         return {};
     }
@@ -57,8 +53,8 @@ std::vector<std::string> set_labels(const Entry& entry) {
     for (const ClearanceClass offered : offered_classes(nuclide)) {
         nuclide.clearance_class = offered;
         for (const ParticleSize size : offered_sizes(nuclide)) {
-            labels.push_back(std::string(1, CLASS_LETTERS[static_cast<std::size_t>(offered)]) +
-                             std::string(SIZE_TEXTS[static_cast<std::size_t>(size)]));
+            labels.push_back(CLEARANCE_CLASSES.extra_of(offered).run_input +
+                             std::string(PARTICLE_SIZES.label_of(size)));
         }
     }
     std::stable_partition(labels.begin(), labels.end(),

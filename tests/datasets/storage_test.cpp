@@ -204,8 +204,8 @@ TEST(DatasetFile, ADamagedFileIsRefused) {
 
 /// Every code of the choice's table is stored on its line of the full dataset, and read back; the code after
 /// the last is refused.
-template <typename Value, std::size_t COUNT, typename Field>
-void expect_every_code_kept(const ChoiceTable<Value, COUNT>& choices, int line, Field field) {
+template <typename Value, std::size_t COUNT, typename Extra, typename Field>
+void expect_every_code_kept(const ChoiceTable<Value, COUNT, Extra>& choices, int line, Field field) {
     for (int code = 0; code < choices.count(); ++code) {
         Dataset dataset = full_dataset();
         field(dataset) = choices.value_of(code);

@@ -58,6 +58,16 @@ TEST_F(RunInputFile, TalmekStopsBeforeTheChainRecords) {
     EXPECT_THROW(read_run_input(ReadFor::TRAVEX), records::Failure);
 }
 
+TEST_F(RunInputFile, APlumeRiseCodeOfNoKindIsReadAsAFixedRise) {
+    // Column 30 of the switches holds the code; the case has 0, a buoyant rise.
+    const std::size_t code = text.find("         1         1         0         1         0        13") + 29;
+    ASSERT_EQ(text.at(code), '0');
+    for (const char higher : std::string_view("456789")) {
+        root.write("INPUT.DAT", std::string(text).replace(code, 1, 1, higher));
+        EXPECT_EQ(read_run_input(ReadFor::TRAVEX).PLUME_RISE_TYPE, PlumeRiseType::fixed) << higher;
+    }
+}
+
 TEST_F(RunInputFile, CountsLinksAndTheReportNameAreChecked) {
     const struct {
         std::string_view good, bad, message;

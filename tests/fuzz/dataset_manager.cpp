@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "datasets/screens/program.h"
@@ -59,7 +60,14 @@ bool run_kesta(platform::MemoryConsole& console, std::string_view command_word) 
 }
 
 void check_round_trip(const datasets::Dataset& dataset) {
-    datasets::save_dataset("again.SCR", dataset);
+    std::filesystem::remove("again.SCR");
+    try {
+        datasets::save_dataset("again.SCR", dataset);
+    } catch (const datasets::DatasetFormatError&) {
+        // Refused, which a text that would not read back must be.
+        promise(!std::filesystem::exists("again.SCR"), "again.SCR was refused, but written");
+        return;
+    }
     try {
         promise(datasets::load_dataset("again.SCR") == as_kept(dataset), "again.SCR is not what was saved");
     } catch (const datasets::DatasetFormatError& error) {

@@ -12,7 +12,7 @@ namespace fuzz {
 /// the terminal is closed.
 bool run_kesta(platform::MemoryConsole& console, std::string_view command_word);
 
-/// The dataset must come back the same from a file in the current directory.
+/// The dataset must come back the same from a file in the current directory, unless saving it is refused.
 void check_round_trip(const datasets::Dataset& dataset);
 
 }  // namespace fuzz

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "datasets/model/chains.h"
+#include "datasets/model/choices.h"
 #include "datasets/model/nuclide_list.h"
 #include "datasets/storage/dataset_file.h"
 #include "datasets/storage/input_file.h"
@@ -63,10 +64,11 @@ public:
         }
     }
 
-    template <typename Choice>
-    void maybe_choice(Choice& choice, int count) {
+    /// Any of the table's options, so that a new one runs through the suite too.
+    template <typename Value, std::size_t COUNT, typename Extra>
+    void maybe_choice(Value& choice, const ChoiceTable<Value, COUNT, Extra>& choices) {
         if (changes()) {
-            choice = static_cast<Choice>(below(count));
+            choice = choices.value_of(below(COUNT));
         }
     }
 
@@ -78,7 +80,7 @@ class GeneratedDatasets : public testing::Test {
 protected:
     void change_run(Dataset& dataset) {
         RunInformation& run = dataset.run;
-        draw.maybe_choice(run.type, 2);
+        draw.maybe_choice(run.type, RUN_TYPES);
         if (run.type == RunType::population) {
             run.population_file = "MADEUP";
         }
@@ -92,7 +94,7 @@ protected:
         }
         for (bool* answer :
              {&run.genetic_effects, &run.factor_report, &run.concentration_report, &run.chi_q_report}) {
-            draw.maybe_choice(*answer, 2);
+            draw.maybe_choice(*answer, ANSWERS);
         }
         draw.maybe(dataset.weather.precipitation, PRECIPITATIONS);
         draw.maybe(dataset.weather.temperature, TEMPERATURES);
@@ -101,11 +103,9 @@ protected:
     }
 
     void change_sources(SourceData& sources) {
-        draw.maybe_choice(sources.type, 2);
-        if (draw.changes()) {
-            sources.count = 1 + draw.below(MAX_SOURCES);
-        }
-        draw.maybe_choice(sources.plume_rise, 4);
+        draw.maybe_choice(sources.type, SOURCE_TYPES);
+        draw.maybe_choice(sources.count, SOURCE_COUNTS);
+        draw.maybe_choice(sources.plume_rise, PLUME_RISE_TYPES);
         for (auto* values : {&sources.height, &sources.diameter_or_area, &sources.plume_value}) {
             for (RealText& value : *values) {
                 draw.maybe(value, REALS);
@@ -117,7 +117,7 @@ protected:
     }
 
     void change_agriculture(AgriculturalData& agriculture) {
-        draw.maybe_choice(agriculture.food_source, 6);
+        draw.maybe_choice(agriculture.food_source, FOOD_SOURCES);
         for (FoodColumn& column : agriculture.entered_fractions) {
             column = COLUMNS[draw.below(COLUMNS.size())];
         }

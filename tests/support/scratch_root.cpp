@@ -12,6 +12,21 @@ namespace test_support {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// A signal, such as the fuzzer's timer, can interrupt a copy, which is then begun again.
+void copy_retrying(const fs::path& from, const fs::path& to, fs::copy_options options) {
+    std::error_code error;
+    do {
+        fs::copy(from, to, options | fs::copy_options::overwrite_existing, error);
+    } while (error == std::errc::interrupted);
+    if (error) {
+        throw fs::filesystem_error("cannot copy", from, to, error);
+    }
+}
+
+}  // namespace
+
 ScratchRoot::ScratchRoot() : previous_(fs::current_path()) {
     std::string top = fs::temp_directory_path() / "kesta-XXXXXX";
     if (::mkdtemp(top.data()) == nullptr) {
@@ -58,7 +73,11 @@ void ScratchRoot::make_directory(const std::string& name) const {
 }
 
 void ScratchRoot::copy_from(const fs::path& directory) const {
-    fs::copy(directory, root_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    copy_retrying(directory, root_, fs::copy_options::recursive);
+}
+
+void ScratchRoot::copy_in(const fs::path& file, const std::string& name) const {
+    copy_retrying(file, root_ / name, fs::copy_options::none);
 }
 
 std::vector<std::string> ScratchRoot::names(const std::string& directory) const {

@@ -28,6 +28,8 @@ public:
     void make_directory(const std::string& name) const;
     /// Copies the content of a directory in.
     void copy_from(const std::filesystem::path& directory) const;
+    /// Copies a file in, under `name`.
+    void copy_in(const std::filesystem::path& file, const std::string& name) const;
     /// Every name in a directory, hidden ones too, in byte order.
     std::vector<std::string> names(const std::string& directory = ".") const;
 

@@ -321,6 +321,18 @@ TEST(Talmek, TakesAPrefixOfEightCharactersAndRefusesALongerOne) {
         "bad input in INPUT.DAT, record 2, columns 31-42: DATASET_FILE is \"abcdefghijk.\"");
 }
 
+TEST(Talmek, APlumeRiseCodeOfNoKindShowsTheFixedRiseWithWhichTravexRanIt) {
+    const Site site;
+    site.put(INPUT, 12, 30, "7");
+    site.put(INPUT, 21, 1, "       12.       2.5        0.     1.e-2       3.3      100.      1.e3");
+    EXPECT_THAT(site.result("OUTPUT/a.SYN"),
+                HasSubstr("    Plume Rise\n"
+                          "  Pasquill Cat:      A       B       C       D       E       F       G\n"
+                          "                  _______ _______ _______ _______ _______ _______ _______\n\n"
+                          "     Fixed (m):   1.2E+01 2.5E+00 0.0E+00 1.0E-02 3.3E+00 1.0E+02 1.0E+03\n"
+                          "  (Fixed Rise)\n"));
+}
+
 TEST(Talmek, TheShortestFrontPageEndsWithTheBoxWhichKeepsClearOfTextAboveIt) {
     const Site site;
     site.root.write("SYNOP.TMP", numbered_lines(29) + "               x\r\n31\r\n");

@@ -44,8 +44,10 @@ double plume_rise(const Run& run, const formats::Source& source, const Condition
         case formats::PlumeRiseType::buoyant: return buoyant_rise(run, source, condition, distance);
         case formats::PlumeRiseType::momentum:
             return MOMENTUM_COEFFICIENT * source.EXIT_VELOCITY * source.DIAMETER / condition.u_a;
-        default: return run.input.FIXED_RISE[index(condition.stability)];  // all 0 for a zero rise
+        case formats::PlumeRiseType::fixed:
+        case formats::PlumeRiseType::zero: break;
     }
+    return run.input.FIXED_RISE[index(condition.stability)];  // all 0 for a zero rise
 }
 
 }  // namespace

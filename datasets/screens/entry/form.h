@@ -55,8 +55,8 @@ toolkit::field_descriptor text_field(FieldText<WIDTH>& text, int row, int column
 }
 
 /// Offers the labels of `choices` in the order of their codes. `choices` must outlive the field.
-template <typename Value, std::size_t COUNT>
-toolkit::field_descriptor choice_field(Value& value, const ChoiceTable<Value, COUNT>& choices, int row,
+template <typename Value, std::size_t COUNT, typename Extra>
+toolkit::field_descriptor choice_field(Value& value, const ChoiceTable<Value, COUNT, Extra>& choices, int row,
                                        int column, toolkit::FieldLinks next,
                                        toolkit::FieldHook after_hook = {}) {
     toolkit::Choice choice(

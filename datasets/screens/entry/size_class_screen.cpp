@@ -28,8 +28,8 @@ constexpr int class_field(int slot) {
 }
 
 /// The options of `choices` in the order of their codes, those that the nuclide may take enabled.
-template <typename Value, std::size_t COUNT>
-option_table make_options(const ChoiceTable<Value, COUNT>& choices, const std::vector<Value>& offered,
+template <typename Value, std::size_t COUNT, typename Extra>
+option_table make_options(const ChoiceTable<Value, COUNT, Extra>& choices, const std::vector<Value>& offered,
                           Value current) {
     option_table table{.current = choices.code_of(current)};
     for (const std::string_view label : choices.labels()) {

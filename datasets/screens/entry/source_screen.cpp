@@ -1,6 +1,7 @@
 // SOURCE DATA: the stacks or areas, and how their plumes rise.
 //
 // Each source has a column. The seven Pasquill categories use the same columns and one more on the left.
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string_view>
@@ -34,6 +35,8 @@ constexpr std::array<std::array<std::string_view, 2>, PLUME_RISE_TYPES.count()> 
     {"Enter plume rise (meters) for    ", "each Pasquill category.          "},
     {"Plume rise is zero for           ", "each Pasquill category.          "},
 }};
+static_assert(std::ranges::none_of(INSTRUCTIONS, [](const auto& lines) { return lines[0].empty(); }),
+              "each plume rise type has its instructions");
 
 constexpr int category_column(int category) {
     return 8 + 10 * category;

@@ -9,7 +9,7 @@ void fuzz::try_input(Choices& choices) {
         {"VALDRIX2.DAT", 10}, {"POPFILES/SITE.POP", 10}, {"SYNOP.TMP"},
     };
     const test_support::ScratchRoot root;
-    std::filesystem::copy(copy_worked_case(root, choices) / "expected/TRAVEX.TMP", root.path());
+    root.copy_in(copy_worked_case(root, choices) / "expected/TRAVEX.TMP", "TRAVEX.TMP");
     damage(root, victims, choices);
     run_talmek(root);
 }
