@@ -70,8 +70,7 @@ std::optional<NuclideDataFault> first_factor_fault(const Catalogue& catalogue,
     try {
         formats::FactorDatabase database;
         for (; n < run.NNUC(); ++n) {
-            database.check(run, n, counts);
-            database.read_factors(run.nuclides[n], counts);
+            database.check_before_run(run, n, counts);
         }
     } catch (const formats::BlocksDoNotFit& bad) {
         return BadParameter{bad.place(), box_lines(bad.finding())};

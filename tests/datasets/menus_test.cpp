@@ -613,6 +613,9 @@ TEST_F(Execute, RefusesADefaultFileThatAProgramOfTheRunWouldStopOn) {
          "In DEFAULT.DAT, group ORGAN,", "ORGN(2), EFFEC, has no factor, for the factor"},
         {with("NR_CANCERS=1, CANC='ALL'", "NR_CANCERS=9, CANC=8*'LUNG','ALL'"),
          "In DEFAULT.DAT, group CANCER,", "database holds 1 cancer site: VALDRIX1.DAT, record"},
+        // It holds the genetic risk alone, which would be read as the organ's dose.
+        {with("NR_GENETICS=0", "NR_GENETICS=1, GEN_ORGNS='TESTES'"), "In DEFAULT.DAT, group GENTIC,",
+         "NR_GENETICS is 1, but the factor database"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.place + " " + c.fault);
