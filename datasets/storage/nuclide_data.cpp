@@ -11,7 +11,6 @@ namespace datasets {
 namespace {
 
 constexpr std::string_view NUCLIDES = "RADIONUCLIDE LIST";
-constexpr std::string_view ADD_AGAIN = "Delete it and add it again.";
 constexpr std::string_view RESTORE = "Restore the nuclide data: these files belong together.";
 
 std::string line_text(int index) {
@@ -32,7 +31,7 @@ std::optional<BadField> against_its_line(const nuclide_record& nuclide, const Ca
         const nuclide_record line = catalogue.read_catalogue_record(index);
         if (const std::optional<std::string_view> item = first_copied_difference(nuclide, line)) {
             return BadField{NUCLIDES, name, "differs from " + line_text(index) + ", in its",
-                            std::string(*item) + ". " + std::string(ADD_AGAIN)};
+                            std::string(*item) + ". " + std::string(ADD_NUCLIDE_AGAIN)};
         }
     } catch (const CatalogueError& error) {
         return BadField{

@@ -496,6 +496,9 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
          "is \"1.x2\", but must be a number."},
         {[](Dataset& d) { d.nuclides[0].num_inh_factors = 9; }, "RADIONUCLIDE LIST", "H-3",
          "has 9 inhalation sets, but at most 1."},
+        // A code of another nuclide's: adding the nuclide again gives it its own.
+        {[](Dataset& d) { d.nuclides[0].bit_flag = 65; }, "RADIONUCLIDE LIST", "H-3",
+         "Delete it and add it again."},
         {[](Dataset& d) { d.nuclides[0].clearance_class = ClearanceClass::year; }, "RADIONUCLIDE LIST", "H-3",
          "has the class Year, which code 8 does not offer."},
         {[](Dataset& d) { d.nuclides[0].size = ParticleSize::medium; }, "RADIONUCLIDE LIST", "H-3",
