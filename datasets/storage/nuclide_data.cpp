@@ -34,9 +34,10 @@ std::optional<BadField> against_its_line(const nuclide_record& nuclide, const Ca
                             std::string(*item) + ". " + std::string(ADD_NUCLIDE_AGAIN)};
         }
     } catch (const CatalogueError& error) {
+        const std::string fault = error.fault().empty() ? "." : ": the line " + error.fault();
         return BadField{
             NUCLIDES, name,
-            "has " + line_text(index) + ", which gives error #" + std::to_string(error.code()) + ".",
+            "has " + line_text(index) + ", which gives error #" + std::to_string(error.code()) + fault,
             "Mend the line, or restore the file."};
     }
     return std::nullopt;

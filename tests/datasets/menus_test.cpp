@@ -577,6 +577,20 @@ TEST_F(Execute, RefusesANuclideLineThatTheFactorFilesDoNotServe) {
     }
 }
 
+TEST_F(Execute, SaysWhatIsWrongWithANuclideLineThatIsRefused) {
+    const std::string catalogue = samples::catalogue_text();
+    const std::string from = "H-3      * 76 175 8 ";
+    const std::size_t at = catalogue.find(from);
+    ASSERT_NE(at, std::string::npos);
+    root.write("POINTER.DAT",
+               samples::dos_text(std::string(catalogue).replace(at, from.size(), "H-3      * 76 175 2 ")));
+    expect_no_run(runnable_dataset(),
+                  sees(AllOf(Shows("Execution aborted."), Shows("which gives error #7: the"),
+                             Shows("line has the code 2, which is not among the codes."),
+                             Shows("Mend the line, or restore the file."))),
+                  SPACE);
+}
+
 /// DEFAULT.DAT serves every dataset, so the box says which of its groups or records to correct; then the
 /// user is back at the main menu, and no program of the run has started.
 TEST_F(Execute, RefusesADefaultFileThatAProgramOfTheRunWouldStopOn) {
