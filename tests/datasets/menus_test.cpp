@@ -510,6 +510,9 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
          "VALDRIX1.DAT record. Delete it and add it again."},
         {[](Dataset& d) { d.nuclides[0].num_inh_factors = 0; }, "RADIONUCLIDE LIST", "H-3",
          "number of sets. Delete it and add it again."},
+        // No class is that of a nuclide without inhalation factors alone, which no screen can give H-3.
+        {[](Dataset& d) { d.nuclides[0].clearance_class = ClearanceClass::none; }, "RADIONUCLIDE LIST", "H-3",
+         "lung class. Delete it and add it again."},
         {[](Dataset& d) { d.nuclides[0].nucname = "H-4"; }, "RADIONUCLIDE LIST", "H-4",
          "is not in POINTER.DAT."},
         {[](Dataset& d) { d.weather.lid_height = "10.5"; }, "METEOROLOGICAL DATA", "Height of lid",
