@@ -281,10 +281,8 @@ TEST(Travex, RefusesWhatTheFactorDatabaseDoesNotHold) {
         // A genetic block of too few values: the last is the risk, not a dose.
         {"", "", "VALDRIX1.DAT", 1, 26 * 80 + 31, "          ",
          "DEFAULT.DAT, group GENTIC: NR_GENETICS is 3, but the factor database holds 2 genetic organs and "
-         "then "
-         "the genetic risk: VALDRIX1.DAT, record 26, columns 31-40, in the ingestion genetic block of H-3, "
-         "is "
-         "blank"},
+         "then the genetic risk: VALDRIX1.DAT, record 26, columns 31-40, in the ingestion genetic block of "
+         "H-3, is blank"},
         // Classes and sizes that no set can have.
         {"", "", INPUT, 27, 20, "A",
          "record 27, column 20: CLEARANCE_CLASS of PU-101 is \"A\", but must be D, W or Y, * for a gas, or "
