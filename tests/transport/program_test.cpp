@@ -283,6 +283,9 @@ TEST(Travex, RefusesWhatTheFactorDatabaseDoesNotHold) {
          "DEFAULT.DAT, group GENTIC: NR_GENETICS is 3, but the factor database holds 2 genetic organs and "
          "then the genetic risk: VALDRIX1.DAT, record 26, columns 31-40, in the ingestion genetic block of "
          "H-3, is blank"},
+        {"GENTIC", "NR_GENETICS=0", "VALDRIX1.DAT", 1, 26 * 80 + 11, "          ",
+         "VALDRIX1.DAT, record 26, columns 21-30: a factor follows a blank field, in the ingestion genetic "
+         "block of H-3"},
         // Classes and sizes that no set can have.
         {"", "", INPUT, 27, 20, "A",
          "record 27, column 20: CLEARANCE_CLASS of PU-101 is \"A\", but must be D, W or Y, * for a gas, or "
