@@ -51,6 +51,10 @@ Rows cancer_sites(const BlockCounts& counts) {
     return {&counts.CANC, "CANCER", "CANC", "NR_CANCERS", "cancer site"};
 }
 
+Rows genetic_organs(const BlockCounts& counts) {
+    return {&counts.GEN_ORGNS, "GENTIC", "GEN_ORGNS", "NR_GENETICS", "genetic organ"};
+}
+
 std::string_view name_of(FactorFile file) {
     return file == FactorFile::VALDRIX1 ? VALDRIX1_FILE : VALDRIX2_FILE;
 }
@@ -64,11 +68,29 @@ records::Place field_place(FactorFile file, int record, std::size_t field) {
 /// The records of each pathway's blocks: a dose block, three risk blocks and a genetic block.
 int records_per_pathway(const BlockCounts& counts) {
     return records_per_block(counts.ORGN.size()) + RISK_BLOCKS * records_per_block(counts.CANC.size()) +
-           records_per_block(counts.NR_GENETICS);
+           records_per_block(counts.GEN_ORGNS.size());
 }
 
 std::string how_many(std::size_t count, std::string_view noun) {
     return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
+std::string group_of(const Rows& rows) {
+    return std::string(DEFAULT_FILE) + ", group " + std::string(rows.group);
+}
+
+/// Whether each field of the records of a block of `rows` holds something.
+std::vector<bool> filled_fields(FactorDatabase& database, FactorFile file, int record, std::size_t rows) {
+    std::vector<bool> filled;
+    for (int r = 0; r < records_per_block(rows); ++r) {
+        const std::string_view text = database.record_text(file, record + r);
+        for (std::size_t f = 0; f < PER_RECORD; ++f) {
+            const std::string_view field =
+                f * FACTOR_WIDTH < text.size() ? text.substr(f * FACTOR_WIDTH, FACTOR_WIDTH) : "";
+            filled.push_back(field.find_first_not_of(' ') != std::string_view::npos);
+        }
+    }
+    return filled;
 }
 
 /// Refuses a block that lacks a factor for a row that DEFAULT.DAT names, or holds one beyond them and the
@@ -79,20 +101,12 @@ void check_filled(FactorDatabase& database, FactorFile file, int record, const R
     if (count == 0) {
         return;
     }
-    std::vector<bool> filled;
-    for (int r = 0; r < records_per_block(count); ++r) {
-        const std::string_view text = database.record_text(file, record + r);
-        for (std::size_t f = 0; f < PER_RECORD; ++f) {
-            const std::string_view field =
-                f * FACTOR_WIDTH < text.size() ? text.substr(f * FACTOR_WIDTH, FACTOR_WIDTH) : "";
-            filled.push_back(field.find_first_not_of(' ') != std::string_view::npos);
-        }
-    }
+    const std::vector<bool> filled = filled_fields(database, file, record, count);
     const auto holds = [&](std::size_t held) {
         return "the factor database holds " + how_many(held, rows.noun) +
                (held == filled.size() ? " or more" : "");
     };
-    const std::string place = std::string(DEFAULT_FILE) + ", group " + std::string(rows.group);
+    const std::string place = group_of(rows);
     for (std::size_t field = 0; field < filled.size(); ++field) {
         const std::string at = field_place(file, record, field).text() + ", in " + block;
         if (field < count + extra && !filled[field]) {
@@ -118,6 +132,36 @@ void check_filled(FactorDatabase& database, FactorFile file, int record, const R
             throw BlocksDoNotFit(place, finding);
         }
     }
+}
+
+/// The number of values of a genetic block: the dose factors of the database's genetic organs, of which
+/// DEFAULT.DAT names the first `rows`, and then the risk. Refuses a block of fewer, or one whose values do
+/// not stand together from its first field.
+std::size_t genetic_values(FactorDatabase& database, FactorFile file, int record, const Rows& rows,
+                           const std::string& block) {
+    const std::size_t count = rows.names->size();
+    const std::vector<bool> filled = filled_fields(database, file, record, count);
+    const auto held = static_cast<std::size_t>(std::ranges::find(filled, false) - filled.begin());
+    const auto at = [&](std::size_t field) {
+        return field_place(file, record, field).text() + ", in " + block;
+    };
+    if (held <= count) {
+        std::string finding = held == 0 ? std::string("the genetic block holds no genetic risk")
+                                        : std::string(rows.count) + " is " + std::to_string(count) +
+                                              ", but the factor database holds " +
+                                              how_many(held - 1, rows.noun) + " and then the genetic risk";
+        finding.append(": ").append(at(held)).append(", is blank");
+        throw BlocksDoNotFit(group_of(rows), finding);
+    }
+    if (const auto after =
+            std::ranges::find(filled.begin() + static_cast<std::ptrdiff_t>(held), filled.end(), true);
+        after != filled.end()) {
+        const auto field = static_cast<std::size_t>(after - filled.begin());
+        throw records::Failure(
+            records::FailureKind::read, field_place(file, record, field),
+            "a factor follows a blank field, in " + block + ": the block ends at the blank");
+    }
+    return held;
 }
 
 records::DirectReader open_factor_file(int unit, std::string_view name) {
@@ -168,6 +212,14 @@ public:
         return read(rows.names->size(), extra);
     }
 
+    /// A genetic block: all of its values, the risk last.
+    std::vector<float> read_genetic(const Rows& rows, const std::string& block) {
+        const std::size_t values = genetic_values(*database_, file_, record_, rows, block);
+        std::vector<float> genetic = database_->read_block(file_, record_, 0, values);
+        record_ += records_per_block(rows.names->size());
+        return genetic;
+    }
+
 private:
     FactorDatabase* database_;
     FactorFile file_;
@@ -210,12 +262,12 @@ float read_radon_records(BlockReader& blocks) {
     return RNRISK;
 }
 
-void read_genetic_blocks(BlockReader& blocks, std::vector<PathwayFactors>& pathways,
-                         const BlockCounts& counts) {
-    for (PathwayFactors& pathway : pathways) {
-        pathway.GEN_DRCF = blocks.read(counts.NR_GENETICS, 1);
+void read_genetic_blocks(BlockReader& blocks, const Pathways& pathways, const BlockCounts& counts) {
+    for (std::size_t q = 0; q < pathways.factors.size(); ++q) {
+        PathwayFactors& pathway = pathways.factors[q];
+        pathway.GEN_DRCF = blocks.read_genetic(genetic_organs(counts), pathways.block(q, "genetic"));
         pathway.GEN_RISK = pathway.GEN_DRCF.back();
-        pathway.GEN_DRCF.pop_back();
+        pathway.GEN_DRCF.resize(counts.GEN_ORGNS.size());
     }
 }
 
@@ -230,6 +282,16 @@ FactorDatabase::FactorDatabase()
       VALDRIX2_(open_factor_file(VALDRIX2_UNIT, VALDRIX2_FILE)) {}
 
 void FactorDatabase::check(const RunInput& run, int n, const BlockCounts& counts) {
+    check_nuclide(run, n, counts, SetChoice::as_talmek_says);
+}
+
+void FactorDatabase::check_before_run(const RunInput& run, int n, const BlockCounts& counts) {
+    check_nuclide(run, n, counts, SetChoice::as_an_item);
+    read_factors(run.nuclides.at(n), counts);
+}
+
+void FactorDatabase::check_nuclide(const RunInput& run, int n, const BlockCounts& counts,
+                                   SetChoice unserved) {
     const Nuclide& nuclide = run.nuclides.at(n);
     const FactorPointers& pointers = nuclide.factors;
     require_record(run, n, "VALDRIX1", pointers.VALDRIX1, VALDRIX1_.record_count(), VALDRIX1_FILE);
@@ -257,12 +319,15 @@ void FactorDatabase::check(const RunInput& run, int n, const BlockCounts& counts
                        "leave its last set within the " + std::to_string(VALDRIX2_.record_count()) +
                            " records of " + std::string(VALDRIX2_FILE));
     }
-    // A set that is not used is still one of the nuclide's: one of another nuclide's shows that the
-    // pointers are not those of the database.
-    for (int number = 1; number <= pointers.NR_INH_FCTRS; ++number) {
-        read_set_header(nuclide, number);
+    if (unserved == SetChoice::as_an_item) {
+        check_set_choice(run, n);
+    } else {
+        // As TALMEK says it: the set header that it reads past the nuclide's sets.
+        for (int number = 1; number <= pointers.NR_INH_FCTRS; ++number) {
+            read_set_header(nuclide, number);
+        }
+        find_inhalation_set(nuclide);
     }
-    find_inhalation_set(nuclide);
     check_set_lengths(run, n, counts);
 }
 
@@ -348,6 +413,44 @@ void FactorDatabase::check_lung(const RunInput& run, int n) {
     }
 }
 
+void FactorDatabase::check_set_choice(const RunInput& run, int n) {
+    const Nuclide& nuclide = run.nuclides.at(n);
+    // A set that is not used is still one of the nuclide's: one of another nuclide's shows that the
+    // pointers are not those of the database.
+    std::vector<INH_SET_HEADER> sets;
+    for (int number = 1; number <= nuclide.factors.NR_INH_FCTRS; ++number) {
+        sets.push_back(read_set_header(nuclide, number));
+    }
+    const auto is_chosen = [&](const INH_SET_HEADER& set) {
+        return set.clearance_class == nuclide.CLEARANCE_CLASS && set.particle_size == nuclide.PARTICLE_SIZE;
+    };
+    if (std::ranges::any_of(sets, is_chosen)) {
+        return;
+    }
+    // Else TALMEK would read past the nuclide's sets, into another nuclide's.
+    const std::string of = " of " + std::string(nuclide.NUC_NAME.trimmed());
+    std::string classes;
+    std::string sizes;
+    for (const INH_SET_HEADER& set : sets) {
+        if (classes.find(set.clearance_class) == std::string::npos) {
+            classes.append(classes.empty() ? "" : ", ").push_back(set.clearance_class);
+        }
+        if (set.clearance_class == nuclide.CLEARANCE_CLASS) {
+            sizes.append(sizes.empty() ? "" : ", ").append(number_text(set.particle_size));
+        }
+    }
+    const std::string in_file = " in " + std::string(VALDRIX2_FILE) + ": ";
+    if (sizes.empty()) {
+        throw BadInput(nuclide_data_place("CLEARANCE_CLASS", n, run).text(), "CLEARANCE_CLASS" + of,
+                       std::string(1, nuclide.CLEARANCE_CLASS),
+                       "be the class of one of its sets" + in_file + classes);
+    }
+    throw BadInput(nuclide_data_place("PARTICLE_SIZE", n, run).text(), "PARTICLE_SIZE" + of,
+                   nuclide.PARTICLE_SIZE,
+                   "be the size of one of its class " + std::string(1, nuclide.CLEARANCE_CLASS) + " sets" +
+                       in_file + sizes);
+}
+
 void FactorDatabase::check_set_lengths(const RunInput& run, int n, const BlockCounts& counts) {
     const Nuclide& nuclide = run.nuclides.at(n);
     const FactorPointers& pointers = nuclide.factors;
@@ -421,19 +524,20 @@ NuclideFactors FactorDatabase::read_factors(const Nuclide& nuclide, const BlockC
         names.insert(names.begin(), "ingestion");
     }
     BlockReader blocks(*this, FactorFile::VALDRIX1, find_blocks(nuclide));
-    read_dose_and_risk_blocks(blocks, {factors.VALDRIX1, names, nuclide.NUC_NAME.trimmed()}, counts);
+    const Pathways pathways{factors.VALDRIX1, names, nuclide.NUC_NAME.trimmed()};
+    read_dose_and_risk_blocks(blocks, pathways, counts);
     if (nuclide.NUC_NAME == RADON) {
         factors.RNRISK = read_radon_records(blocks);
     }
-    read_genetic_blocks(blocks, factors.VALDRIX1, counts);
+    read_genetic_blocks(blocks, pathways, counts);
 
     if (nuclide.factors.NR_INH_FCTRS != 0) {
         const InhalationSet set = find_inhalation_set(nuclide);
         std::vector<PathwayFactors> inhalation(1);
         BlockReader set_blocks(*this, FactorFile::VALDRIX2, set.first_block);
-        read_dose_and_risk_blocks(set_blocks, {inhalation, {"inhalation"}, nuclide.NUC_NAME.trimmed()},
-                                  counts);
-        read_genetic_blocks(set_blocks, inhalation, counts);
+        const Pathways set_pathways{inhalation, {"inhalation"}, nuclide.NUC_NAME.trimmed()};
+        read_dose_and_risk_blocks(set_blocks, set_pathways, counts);
+        read_genetic_blocks(set_blocks, set_pathways, counts);
         factors.inhalation = inhalation.front();
         factors.inhalation_set = set.header;
     }
@@ -461,14 +565,13 @@ std::vector<float> FactorDatabase::read_block(FactorFile file, int record, std::
 }
 
 BlockCounts block_counts(const TabulatorParameters& parameters) {
-    return {parameters.ORGN, parameters.CANC, parameters.GEN_ORGNS.size()};
+    return {parameters.ORGN, parameters.CANC, parameters.GEN_ORGNS};
 }
 
 void check_factor_database(const RunInput& run, const BlockCounts& counts) {
     FactorDatabase database;
     for (int n = 0; n < run.NNUC(); ++n) {
-        database.check(run, n, counts);
-        database.read_factors(run.nuclides[n], counts);
+        database.check_before_run(run, n, counts);
     }
 }
 

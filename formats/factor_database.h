@@ -15,7 +15,10 @@
 // The files name no organ, so what tells that DEFAULT.DAT and the database agree is the blocks themselves: a
 // block holds a factor for each organ or cancer site that DEFAULT.DAT names and nothing after them, and a
 // nuclide's blocks end where the next name record (or set header) begins. A blank field is no factor, not a
-// 0: read as one, it would give a named organ the dose of nothing.
+// 0: read as one, it would give a named organ the dose of nothing. A genetic block holds the dose factors of
+// the database's genetic organs and then the genetic risk. DEFAULT.DAT may name the first of those organs, or
+// none, as the starter data do; the risk is the block's last value either way, not the one after the organs
+// named.
 #pragma once
 
 #include <cstddef>
@@ -62,11 +65,11 @@ struct InhalationSet {
 struct BlockCounts {
     std::vector<ParameterName> ORGN;
     std::vector<ParameterName> CANC;
-    std::size_t NR_GENETICS = 0;
+    std::vector<ParameterName> GEN_ORGNS;
 };
 
-/// DEFAULT.DAT's organs or cancer sites are not those of the factor database: a block lacks a factor for one
-/// that it names, or holds more factors than it names. The place is DEFAULT.DAT's group.
+/// DEFAULT.DAT's organs, cancer sites or genetic organs are not those of the factor database: a block lacks a
+/// factor for one that it names, or holds more factors than it names. The place is DEFAULT.DAT's group.
 class BlocksDoNotFit : public BadInput {
 public:
     using BadInput::BadInput;
@@ -104,6 +107,11 @@ public:
     /// with the lines that TALMEK writes into ERROR.FIL.
     void check(const RunInput& run, int nuclide, const BlockCounts& counts);
 
+    /// What TRAVEX and KESTA's Execute refuse before a run: the same, every block of the nuclide, and a lung
+    /// class and size of no set of the nuclide's, which are named as items of INPUT.DAT where TALMEK would
+    /// tell of the set after the nuclide's last, another nuclide's.
+    void check_before_run(const RunInput& run, int nuclide, const BlockCounts& counts);
+
     /// The record that follows the nuclide's name in VALDRIX1.DAT. Throws Mismatch or records::Failure.
     int find_blocks(const Nuclide& nuclide);
 
@@ -125,8 +133,13 @@ private:
     INH_SET_HEADER read_set_header(const Nuclide& nuclide, int number);
     /// Whether a nuclide's stretch may end before `record`: it is past the last, or one that names a nuclide.
     bool may_end_before(FactorFile file, int record);
+    /// How a lung class and size of no set of the nuclide's is refused.
+    enum class SetChoice { as_talmek_says, as_an_item };
+    void check_nuclide(const RunInput& run, int nuclide, const BlockCounts& counts, SetChoice unserved);
     void check_stretch(const RunInput& run, int nuclide, const BlockCounts& counts);
     void check_lung(const RunInput& run, int nuclide);
+    /// Every set names the nuclide, and one is of its class and size.
+    void check_set_choice(const RunInput& run, int nuclide);
     void check_set_lengths(const RunInput& run, int nuclide, const BlockCounts& counts);
 
     records::DirectReader VALDRIX1_;
@@ -136,7 +149,8 @@ private:
 /// The counts that the tabulator's groups of DEFAULT.DAT give.
 BlockCounts block_counts(const TabulatorParameters& parameters);
 
-/// What TALMEK will refuse of the database for the run's nuclides, whose blocks lie where `counts` put them.
+/// What TALMEK will refuse of the database for the run's nuclides, whose blocks lie where `counts` put them,
+/// each nuclide checked before a run.
 void check_factor_database(const RunInput& run, const BlockCounts& counts);
 
 }  // namespace formats

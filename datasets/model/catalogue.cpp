@@ -135,6 +135,11 @@ std::optional<std::string_view> first_copied_difference(const nuclide_record& nu
             return INTEGERS[i];
         }
     }
+    // A class is chosen among those that the code offers, but none is the line's: a nuclide without
+    // inhalation factors has no class, and one with them always has one.
+    if ((nuclide.clearance_class == ClearanceClass::none) != (line.clearance_class == ClearanceClass::none)) {
+        return "lung class";
+    }
     // As far as the dataset file keeps them.
     if (exponent_form(nuclide.gi_inh) != exponent_form(line.gi_inh)) {
         return "GI_INH";

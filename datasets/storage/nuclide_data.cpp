@@ -11,7 +11,6 @@ namespace datasets {
 namespace {
 
 constexpr std::string_view NUCLIDES = "RADIONUCLIDE LIST";
-constexpr std::string_view ADD_AGAIN = "Delete it and add it again.";
 constexpr std::string_view RESTORE = "Restore the nuclide data: these files belong together.";
 
 std::string line_text(int index) {
@@ -32,12 +31,13 @@ std::optional<BadField> against_its_line(const nuclide_record& nuclide, const Ca
         const nuclide_record line = catalogue.read_catalogue_record(index);
         if (const std::optional<std::string_view> item = first_copied_difference(nuclide, line)) {
             return BadField{NUCLIDES, name, "differs from " + line_text(index) + ", in its",
-                            std::string(*item) + ". " + std::string(ADD_AGAIN)};
+                            std::string(*item) + ". " + std::string(ADD_NUCLIDE_AGAIN)};
         }
     } catch (const CatalogueError& error) {
+        const std::string fault = error.fault().empty() ? "." : ": the line " + error.fault();
         return BadField{
             NUCLIDES, name,
-            "has " + line_text(index) + ", which gives error #" + std::to_string(error.code()) + ".",
+            "has " + line_text(index) + ", which gives error #" + std::to_string(error.code()) + fault,
             "Mend the line, or restore the file."};
     }
     return std::nullopt;
@@ -70,8 +70,7 @@ std::optional<NuclideDataFault> first_factor_fault(const Catalogue& catalogue,
     try {
         formats::FactorDatabase database;
         for (; n < run.NNUC(); ++n) {
-            database.check(run, n, counts);
-            database.read_factors(run.nuclides[n], counts);
+            database.check_before_run(run, n, counts);
         }
     } catch (const formats::BlocksDoNotFit& bad) {
         return BadParameter{bad.place(), box_lines(bad.finding())};

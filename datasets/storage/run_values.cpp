@@ -244,7 +244,8 @@ std::optional<BadField> first_bad_field(const Dataset& dataset, std::string_view
     // What came with a nuclide from the catalogue, where a dataset file from elsewhere may hold anything.
     for (const nuclide_record& nuclide : dataset.nuclides) {
         if (const std::optional<CatalogueFault> fault = first_catalogue_fault(nuclide)) {
-            return BadField{NUCLIDES, nuclide.nucname.trimmed(), fault->fault};
+            return BadField{NUCLIDES, nuclide.nucname.trimmed(), fault->fault,
+                            std::string(ADD_NUCLIDE_AGAIN)};
         }
     }
     return std::nullopt;

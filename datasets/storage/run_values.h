@@ -11,6 +11,9 @@
 
 namespace datasets {
 
+/// What mends a nuclide of the list whose figures are not those that its line of POINTER.DAT gives.
+inline constexpr std::string_view ADD_NUCLIDE_AGAIN = "Delete it and add it again.";
+
 /// A value that no run can be made with, where the user sees it.
 struct BadField {
     std::string_view screen;  ///< such as "SOURCE DATA"

@@ -48,7 +48,7 @@ void warn_of_another_gut_uptake(const formats::INH_SET_HEADER& set, const Nuclid
 }  // namespace
 
 Factors READ_VALDRIX(const formats::RunInput& run, const Settings& settings, ErrorFile& messages) {
-    const formats::BlockCounts counts{settings.ORGN, settings.CANC, settings.GEN_ORGNS.size()};
+    const formats::BlockCounts counts{settings.ORGN, settings.CANC, settings.GEN_ORGNS};
     FactorDatabase database;
     Factors factors = zero_factors(settings, run.NNUC());
     for (int n = 0; n < run.NNUC(); ++n) {

@@ -496,6 +496,9 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
          "is \"1.x2\", but must be a number."},
         {[](Dataset& d) { d.nuclides[0].num_inh_factors = 9; }, "RADIONUCLIDE LIST", "H-3",
          "has 9 inhalation sets, but at most 1."},
+        // A code of another nuclide's: adding the nuclide again gives it its own.
+        {[](Dataset& d) { d.nuclides[0].bit_flag = 65; }, "RADIONUCLIDE LIST", "H-3",
+         "Delete it and add it again."},
         {[](Dataset& d) { d.nuclides[0].clearance_class = ClearanceClass::year; }, "RADIONUCLIDE LIST", "H-3",
          "has the class Year, which code 8 does not offer."},
         {[](Dataset& d) { d.nuclides[0].size = ParticleSize::medium; }, "RADIONUCLIDE LIST", "H-3",
@@ -507,6 +510,9 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
          "VALDRIX1.DAT record. Delete it and add it again."},
         {[](Dataset& d) { d.nuclides[0].num_inh_factors = 0; }, "RADIONUCLIDE LIST", "H-3",
          "number of sets. Delete it and add it again."},
+        // No class is that of a nuclide without inhalation factors alone, which no screen can give H-3.
+        {[](Dataset& d) { d.nuclides[0].clearance_class = ClearanceClass::none; }, "RADIONUCLIDE LIST", "H-3",
+         "lung class. Delete it and add it again."},
         {[](Dataset& d) { d.nuclides[0].nucname = "H-4"; }, "RADIONUCLIDE LIST", "H-4",
          "is not in POINTER.DAT."},
         {[](Dataset& d) { d.weather.lid_height = "10.5"; }, "METEOROLOGICAL DATA", "Height of lid",
@@ -574,6 +580,20 @@ TEST_F(Execute, RefusesANuclideLineThatTheFactorFilesDoNotServe) {
     }
 }
 
+TEST_F(Execute, SaysWhatIsWrongWithANuclideLineThatIsRefused) {
+    const std::string catalogue = samples::catalogue_text();
+    const std::string from = "H-3      * 76 175 8 ";
+    const std::size_t at = catalogue.find(from);
+    ASSERT_NE(at, std::string::npos);
+    root.write("POINTER.DAT",
+               samples::dos_text(std::string(catalogue).replace(at, from.size(), "H-3      * 76 175 2 ")));
+    expect_no_run(runnable_dataset(),
+                  sees(AllOf(Shows("Execution aborted."), Shows("which gives error #7: the"),
+                             Shows("line has the code 2, which is not among the codes."),
+                             Shows("Mend the line, or restore the file."))),
+                  SPACE);
+}
+
 /// DEFAULT.DAT serves every dataset, so the box says which of its groups or records to correct; then the
 /// user is back at the main menu, and no program of the run has started.
 TEST_F(Execute, RefusesADefaultFileThatAProgramOfTheRunWouldStopOn) {
@@ -613,6 +633,9 @@ TEST_F(Execute, RefusesADefaultFileThatAProgramOfTheRunWouldStopOn) {
          "In DEFAULT.DAT, group ORGAN,", "ORGN(2), EFFEC, has no factor, for the factor"},
         {with("NR_CANCERS=1, CANC='ALL'", "NR_CANCERS=9, CANC=8*'LUNG','ALL'"),
          "In DEFAULT.DAT, group CANCER,", "database holds 1 cancer site: VALDRIX1.DAT, record"},
+        // It holds the genetic risk alone, which would be read as the organ's dose.
+        {with("NR_GENETICS=0", "NR_GENETICS=1, GEN_ORGNS='TESTES'"), "In DEFAULT.DAT, group GENTIC,",
+         "NR_GENETICS is 1, but the factor database"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.place + " " + c.fault);

@@ -425,6 +425,26 @@ TEST(Talmek, WithoutGeneticOrgansTheGeneticRiskOfTheDatabaseIsStillShown) {
     EXPECT_THAT(site.root.read("ERROR.FIL"), Not(HasSubstr("No genetic effects are shown")));
 }
 
+/// The lines of a summary from its genetic risk summary to the total.
+std::string genetic_risk_summary(std::string summary) {
+    std::erase(summary, '\r');
+    const std::size_t from = summary.find("PATHWAY GENETIC RISK SUMMARY");
+    return summary.substr(from, summary.find('\n', summary.find("TOTAL", from)) - from);
+}
+
+// The database holds three genetic organs. Naming fewer must not take one's dose for the risk that follows
+// them all.
+TEST(Talmek, TheGeneticRiskIsTheDatabasesWhateverTheNumberOfGeneticOrgansNamed) {
+    const std::string expected = genetic_risk_summary(
+        Site().root.read(test_support::source_path("tests/cases/" + CASE + "/expected/OUTPUT/a.SUM")));
+    ASSERT_THAT(expected, HasSubstr("TOTAL"));
+    for (const char* count : {"NR_GENETICS=0", "NR_GENETICS=1", "NR_GENETICS=2"}) {
+        const Site site;
+        site.assign("GENTIC", count);
+        EXPECT_EQ(genetic_risk_summary(site.result("OUTPUT/a.SUM")), expected) << count;
+    }
+}
+
 TEST(Talmek, AbsurdValuesShowAsAsterisksOrAsTheNumbersThatTheyGive) {
     const Site site;
     site.put(INPUT, 16, 11, "    3.0e38");

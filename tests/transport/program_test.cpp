@@ -243,9 +243,9 @@ TEST(Travex, StopsOnABadParameterBeforeItTouchesAnyResult) {
     }
 }
 
-// The database holds 3 organs and 11 cancer sites. H-3, the first nuclide, begins at record 4 of VALDRIX1.DAT
-// with its ingestion dose block, and has one set at record 3 of VALDRIX2.DAT; PU-101 has three from
-// record 12.
+// The database holds 3 organs, 11 cancer sites and 3 genetic organs. H-3, the first nuclide, begins at record
+// 4 of VALDRIX1.DAT with its ingestion dose block, and has one set at record 3 of VALDRIX2.DAT; PU-101 has
+// three from record 12, of classes W, D and Y, all of the size 3.
 TEST(Travex, RefusesWhatTheFactorDatabaseDoesNotHold) {
     const struct {
         std::string group, assignments, file;
@@ -278,10 +278,22 @@ TEST(Travex, RefusesWhatTheFactorDatabaseDoesNotHold) {
         {"", "", INPUT, 26, 49, "10",
          "record 26, columns 49-50: NUM_RECORDS of H-3 is 10, but must be 9: a set is a header and its "
          "blocks"},
+        // A genetic block of too few values: the last is the risk, not a dose.
+        {"", "", "VALDRIX1.DAT", 1, 26 * 80 + 31, "          ",
+         "DEFAULT.DAT, group GENTIC: NR_GENETICS is 3, but the factor database holds 2 genetic organs and "
+         "then the genetic risk: VALDRIX1.DAT, record 26, columns 31-40, in the ingestion genetic block of "
+         "H-3, is blank"},
+        {"GENTIC", "NR_GENETICS=0", "VALDRIX1.DAT", 1, 26 * 80 + 11, "          ",
+         "VALDRIX1.DAT, record 26, columns 21-30: a factor follows a blank field, in the ingestion genetic "
+         "block of H-3"},
         // Classes and sizes that no set can have.
         {"", "", INPUT, 27, 20, "A",
          "record 27, column 20: CLEARANCE_CLASS of PU-101 is \"A\", but must be D, W or Y, * for a gas, or "
          "blank"},
+        // TALMEK would read on into the sets of the next nuclide.
+        {"", "", INPUT, 27, 28, "1.0",
+         "record 27, columns 21-30: PARTICLE_SIZE of PU-101 is 1, but must be the size of one of its class W "
+         "sets in VALDRIX2.DAT: 3"},
     };
     for (const auto& c : cases) {
         const Site site;
