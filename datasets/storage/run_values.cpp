@@ -1,5 +1,6 @@
 #include "datasets/storage/run_values.h"
 
+#include <algorithm>
 #include <array>
 #include <iomanip>
 #include <sstream>
@@ -196,6 +197,44 @@ std::optional<BadField> first_value_unlike_its_source(const Dataset& dataset) {
     return std::nullopt;
 }
 
+/// How a nuclide deposits is given when it is added, by its name and class, and the scavenging again by each
+/// change of class or precipitation; no screen shows it. Refused, as above, when a dataset file holds other
+/// figures. A nuclide that may be a gas or a particle keeps the deposition velocity of the class it came in.
+std::optional<BadField> first_deposition_unlike_its_source(const Dataset& dataset) {
+    const auto same = [](const RealText& a, const RealText& b) {
+        return static_cast<float>(a.number()) == static_cast<float>(b.number());
+    };
+    const auto value = [](const RealText& text) {
+        return formats::number_text(static_cast<float>(text.number()));
+    };
+    for (const nuclide_record& nuclide : dataset.nuclides) {
+        const std::string of = " of " + nuclide.nucname.trimmed();
+        std::vector<std::string> velocities;
+        bool given = false;
+        for (const ClearanceClass clearance_class : offered_classes(nuclide)) {
+            const RealText velocity = deposition_velocity(nuclide, clearance_class);
+            given = given || same(nuclide.vd, velocity);
+            if (std::ranges::find(velocities, value(velocity)) == velocities.end()) {
+                velocities.push_back(value(velocity));
+            }
+        }
+        if (!given) {
+            std::string fault = "is " + value(nuclide.vd) + ", but must be " + velocities.front();
+            for (std::size_t k = 1; k < velocities.size(); ++k) {
+                fault += " or " + velocities[k];
+            }
+            return BadField{NUCLIDES, "Deposition velocity" + of, fault + "."};
+        }
+        const RealText scavenging =
+            scavenging_coefficient(nuclide.clearance_class, dataset.weather.precipitation.number());
+        if (!same(nuclide.sc, scavenging)) {
+            return BadField{NUCLIDES, "Scavenging coefficient" + of,
+                            "is " + value(nuclide.sc) + ", but must be " + value(scavenging) + "."};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<BadWindField> first_bad_wind_field(const formats::WindStatistics<float>& wind) {
@@ -248,7 +287,7 @@ std::optional<BadField> first_bad_field(const Dataset& dataset, std::string_view
             return BadField{NUCLIDES, nuclide.nucname.trimmed(), fault->fault};
         }
     }
-    return std::nullopt;
+    return first_deposition_unlike_its_source(dataset);
 }
 
 }  // namespace datasets
