@@ -197,18 +197,25 @@ std::optional<BadField> first_value_unlike_its_source(const Dataset& dataset) {
     return std::nullopt;
 }
 
-/// How a nuclide deposits is given when it is added, by its name and class, and the scavenging again by each
-/// change of class or precipitation; no screen shows it. Refused, as above, when a dataset file holds other
-/// figures. A nuclide that may be a gas or a particle keeps the deposition velocity of the class it came in.
-std::optional<BadField> first_deposition_unlike_its_source(const Dataset& dataset) {
+/// Figures of a nuclide that no screen shows either, taken once they are known to be numbers: its surface
+/// decay constant, always that of a new nuclide, and how it deposits, which is given when it is added, by its
+/// name and class, and the scavenging again by each change of class or precipitation. Refused, as above. A
+/// nuclide that may be a gas or a particle keeps the deposition velocity of the class it came in.
+std::optional<BadField> first_nuclide_figure_unlike_its_source(const Dataset& dataset) {
     const auto same = [](const RealText& a, const RealText& b) {
         return static_cast<float>(a.number()) == static_cast<float>(b.number());
     };
     const auto value = [](const RealText& text) {
         return formats::number_text(static_cast<float>(text.number()));
     };
+    const RealText surface_decay = nuclide_record{}.surface_decay;
     for (const nuclide_record& nuclide : dataset.nuclides) {
         const std::string of = " of " + nuclide.nucname.trimmed();
+        if (!same(nuclide.surface_decay, surface_decay)) {
+            return BadField{
+                NUCLIDES, "Surface decay constant" + of,
+                "is " + value(nuclide.surface_decay) + ", but must be " + value(surface_decay) + "."};
+        }
         std::vector<std::string> velocities;
         bool given = false;
         for (const ClearanceClass clearance_class : offered_classes(nuclide)) {
@@ -287,7 +294,7 @@ std::optional<BadField> first_bad_field(const Dataset& dataset, std::string_view
             return BadField{NUCLIDES, nuclide.nucname.trimmed(), fault->fault};
         }
     }
-    return first_deposition_unlike_its_source(dataset);
+    return first_nuclide_figure_unlike_its_source(dataset);
 }
 
 }  // namespace datasets

@@ -522,6 +522,8 @@ TEST_F(Execute, RefusesAValueUnlikeItsSource) {
     const BadFieldCase cases[] = {
         {[](Dataset& d) { d.nuclides[0].vg = 1; }, "RADIONUCLIDE LIST", "Settling velocity of H-3",
          "is 1, but must be 0."},
+        {[](Dataset& d) { d.nuclides[0].surface_decay = "1."; }, "RADIONUCLIDE LIST",
+         "Surface decay constant of H-3", "is 1, but must be 5.48e-05."},
         {[](Dataset& d) { d.sources.plume_rise = PlumeRiseType::zero, d.sources.zero_rise[0] = "99."; },
          "SOURCE DATA", "Plume rise of category A", "is 99, but must be 0 under a zero plume rise."},
         {[](Dataset& d) { d.sources.plume_rise = PlumeRiseType::zero, d.sources.zero_rise[6] = "O."; },
