@@ -102,14 +102,17 @@ bool values_can_run(const Dataset& dataset, std::string_view file, std::string_v
     return !bad;
 }
 
-/// Whether each nuclide is what its line of POINTER.DAT gives.
+/// Whether each nuclide is what its line of POINTER.DAT gives, and so are the figures that follow from it.
 bool nuclides_are_their_lines(const Dataset& dataset, std::optional<Catalogue>& catalogue) {
     const toolkit::LoadedFile loaded = toolkit::load_text_file(CATALOGUE_FILE);
     if (loaded.failure) {
         return false;
     }
     catalogue.emplace(*loaded.content);
-    const std::optional<BadField> bad = first_nuclide_unlike_its_line(dataset, *catalogue);
+    std::optional<BadField> bad = first_nuclide_unlike_its_line(dataset, *catalogue);
+    if (!bad) {
+        bad = first_nuclide_figure_unlike_its_source(dataset);
+    }
     if (bad) {
         show_bad_field(*bad);
     }

@@ -1,5 +1,6 @@
 #include "datasets/storage/run_values.h"
 
+#include <algorithm>
 #include <array>
 #include <iomanip>
 #include <sstream>
@@ -246,6 +247,51 @@ std::optional<BadField> first_bad_field(const Dataset& dataset, std::string_view
         if (const std::optional<CatalogueFault> fault = first_catalogue_fault(nuclide)) {
             return BadField{NUCLIDES, nuclide.nucname.trimmed(), fault->fault,
                             std::string(ADD_NUCLIDE_AGAIN)};
+        }
+    }
+    return std::nullopt;
+}
+
+/// Figures of a nuclide that no screen shows either, taken once they are known to be numbers: its surface
+/// decay constant, always that of a new nuclide, and how it deposits, which is given when it is added, by its
+/// name and class, and the scavenging again by each change of class or precipitation. Refused, as above. A
+/// nuclide that may be a gas or a particle keeps the deposition velocity of the class it came in.
+std::optional<BadField> first_nuclide_figure_unlike_its_source(const Dataset& dataset) {
+    const auto same = [](const RealText& a, const RealText& b) {
+        return static_cast<float>(a.number()) == static_cast<float>(b.number());
+    };
+    const auto value = [](const RealText& text) {
+        return formats::number_text(static_cast<float>(text.number()));
+    };
+    const RealText surface_decay = nuclide_record{}.surface_decay;
+    for (const nuclide_record& nuclide : dataset.nuclides) {
+        const std::string of = " of " + nuclide.nucname.trimmed();
+        if (!same(nuclide.surface_decay, surface_decay)) {
+            return BadField{
+                NUCLIDES, "Surface decay constant" + of,
+                "is " + value(nuclide.surface_decay) + ", but must be " + value(surface_decay) + "."};
+        }
+        std::vector<std::string> velocities;
+        bool given = false;
+        for (const ClearanceClass clearance_class : offered_classes(nuclide)) {
+            const RealText velocity = deposition_velocity(nuclide, clearance_class);
+            given = given || same(nuclide.vd, velocity);
+            if (std::ranges::find(velocities, value(velocity)) == velocities.end()) {
+                velocities.push_back(value(velocity));
+            }
+        }
+        if (!given) {
+            std::string fault = "is " + value(nuclide.vd) + ", but must be " + velocities.front();
+            for (std::size_t k = 1; k < velocities.size(); ++k) {
+                fault += " or " + velocities[k];
+            }
+            return BadField{NUCLIDES, "Deposition velocity" + of, fault + "."};
+        }
+        const RealText scavenging =
+            scavenging_coefficient(nuclide.clearance_class, dataset.weather.precipitation.number());
+        if (!same(nuclide.sc, scavenging)) {
+            return BadField{NUCLIDES, "Scavenging coefficient" + of,
+                            "is " + value(nuclide.sc) + ", but must be " + value(scavenging) + "."};
         }
     }
     return std::nullopt;

@@ -28,6 +28,11 @@ struct BadField {
 std::optional<BadField> first_bad_field(const Dataset& dataset, std::string_view dataset_file,
                                         std::string_view run_date);
 
+/// Of the figures of the nuclides that no screen shows and that follow from a nuclide's name and class (and
+/// the precipitation), where first_bad_field found none and each nuclide is its line of POINTER.DAT: a figure
+/// that follows from a class which is not the line's would send the user to the wrong fault.
+std::optional<BadField> first_nuclide_figure_unlike_its_source(const Dataset& dataset);
+
 /// A value of a wind file that no run can be made with, where the user finds it in the file.
 struct BadWindField {
     std::string place;  ///< such as "record 18, columns 1-10,"

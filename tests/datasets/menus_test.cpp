@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "datasets/storage/run_values.h"
 #include "formats/wind_file.h"
 #include "platform/file_error.h"
 #include "tests/datasets/program_fixture.h"
@@ -538,6 +539,8 @@ TEST_F(Execute, RefusesAValueUnlikeItsSource) {
     const BadFieldCase cases[] = {
         {[](Dataset& d) { d.nuclides[0].vg = 1; }, "RADIONUCLIDE LIST", "Settling velocity of H-3",
          "is 1, but must be 0."},
+        {[](Dataset& d) { d.nuclides[0].surface_decay = "1."; }, "RADIONUCLIDE LIST",
+         "Surface decay constant of H-3", "is 1, but must be 5.48e-05."},
         {[](Dataset& d) { d.sources.plume_rise = PlumeRiseType::zero, d.sources.zero_rise[0] = "99."; },
          "SOURCE DATA", "Plume rise of category A", "is 99, but must be 0 under a zero plume rise."},
         {[](Dataset& d) { d.sources.plume_rise = PlumeRiseType::zero, d.sources.zero_rise[6] = "O."; },
@@ -547,6 +550,18 @@ TEST_F(Execute, RefusesAValueUnlikeItsSource) {
          "RN-222", "is from line 182 of POINTER.DAT, the line of RN-220."},
         {[](Dataset& d) { samples::add_chain_of(d, "CS-137"), d.nuclides[2].i[0] = 1; }, "RADIONUCLIDE LIST",
          "Parent link 1 of BA-137M", "is 1, but must be 2, as in the Cesium chain."},
+        // Given by the nuclide's name and class, and by the precipitation, when it is added.
+        {[](Dataset& d) { samples::add(d, "I-131").vd = "1."; }, "RADIONUCLIDE LIST",
+         "Deposition velocity of I-131", "is 1, but must be 0.035."},
+        {[](Dataset& d) { d.nuclides[0].vd = "0.0018"; }, "RADIONUCLIDE LIST", "Deposition velocity of H-3",
+         "is 0.0018, but must be 0."},
+        {[](Dataset& d) { d.nuclides[0].sc = "1.000e-05"; }, "RADIONUCLIDE LIST",
+         "Scavenging coefficient of H-3", "is 1e-05, but must be 0."},
+        {[](Dataset& d) { d.weather.precipitation = "50.", samples::add(d, "I-131").sc = "1.000e-05"; },
+         "RADIONUCLIDE LIST", "Scavenging coefficient of I-131", "is 1e-05, but must be 5e-06."},
+        // Offered as a particle or a gas.
+        {[](Dataset& d) { samples::add(d, "C-14").vd = "1."; }, "RADIONUCLIDE LIST",
+         "Deposition velocity of C-14", "is 1, but must be 0.0018 or 0."},
     };
     for (const BadFieldCase& c : cases) {
         expect_bad_field(c);
@@ -592,6 +607,18 @@ TEST_F(Execute, SaysWhatIsWrongWithANuclideLineThatIsRefused) {
                              Shows("line has the code 2, which is not among the codes."),
                              Shows("Mend the line, or restore the file."))),
                   SPACE);
+}
+
+/// A particle that becomes a gas on the SIZE & CLASS DATA screen keeps its deposition velocity.
+TEST_F(Execute, TakesTheDepositionVelocityThatAChangeOfClassKeeps) {
+    Dataset dataset = runnable_dataset();
+    nuclide_record& carbon = samples::add(dataset, "C-14");
+    set_clearance_class(carbon, ClearanceClass::gas, dataset.weather.precipitation.number());
+    std::optional<BadField> bad = first_bad_field(dataset, "a.SCR", "Jan  4, 2027   3:40 pm");
+    if (!bad) {
+        bad = first_nuclide_figure_unlike_its_source(dataset);
+    }
+    EXPECT_FALSE(bad) << bad->field << " " << bad->fault;
 }
 
 /// DEFAULT.DAT serves every dataset, so the box says which of its groups or records to correct; then the
