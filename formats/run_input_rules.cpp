@@ -22,6 +22,9 @@ constexpr std::array<std::string_view, 3> FOOD_NAMES = {"vegetables", "milk", "m
 /// Sums of fractions are compared in ten-thousandths.
 constexpr double WHOLE = 10000;
 
+/// The lung classes D, W and Y, * for a gas, and a blank for a nuclide that is not inhaled.
+constexpr std::string_view CLEARANCE_CLASSES = "DWY* ";
+
 /// Keeps the first value that breaks its rule.
 class Rules {
 public:
@@ -76,8 +79,22 @@ void check_sources(Rules& rules, const RunInput& input) {
     }
 }
 
+/// Only what a catalogue line can offer. The class and size of a nuclide with inhalation sets are looked for
+/// among them too, but those of one without are merely printed.
+void check_lung_class(Rules& rules, const Nuclide& nuclide) {
+    const char lung_class = nuclide.CLEARANCE_CLASS;
+    rules.require(CLEARANCE_CLASSES.find(lung_class) != std::string_view::npos, RunItem::CLEARANCE_CLASS,
+                  static_cast<unsigned char>(lung_class), "be D, W or Y, * for a gas or blank for none");
+    if (lung_class == '*' || lung_class == ' ') {
+        rules.require(nuclide.PARTICLE_SIZE == 0, RunItem::PARTICLE_SIZE, nuclide.PARTICLE_SIZE,
+                      "be 0 for a gas or no class");
+    } else {
+        rules.not_negative(RunItem::PARTICLE_SIZE, nuclide.PARTICLE_SIZE);
+    }
+}
+
 void check_nuclide(Rules& rules, const Nuclide& nuclide) {
-    rules.not_negative(RunItem::PARTICLE_SIZE, nuclide.PARTICLE_SIZE);
+    check_lung_class(rules, nuclide);
     rules.fraction(RunItem::GI_INH, nuclide.GI_INH);
     rules.fraction(RunItem::GI_ING, nuclide.GI_ING);
     rules.not_negative(RunItem::SURFACE_DECAY, nuclide.SURFACE_DECAY);
@@ -127,6 +144,7 @@ std::string_view name_of(RunItem item) {
         case RunItem::HEAT_RELEASE: return "HEAT_RELEASE";
         case RunItem::FIXED_RISE: return "FIXED_RISE";
         case RunItem::RADON_RUN: return "RADON_RUN";
+        case RunItem::CLEARANCE_CLASS: return "CLEARANCE_CLASS";
         case RunItem::PARTICLE_SIZE: return "PARTICLE_SIZE";
         case RunItem::GI_INH: return "GI_INH";
         case RunItem::GI_ING: return "GI_ING";
@@ -241,6 +259,7 @@ Location location_of(const BadRunValue& bad, const RunInput& input) {
             return named(numbers.source(bad.index), layout::SOURCE_REC, name_of(RunItem::DIAMETER));
         case RunItem::FIXED_RISE: return indexed(numbers.plume_rise(), layout::PLUME_RISE_REC, bad.index);
         case RunItem::RADON_RUN: return named(numbers.nuclide_count(), layout::NUCLIDE_COUNT_REC, name);
+        case RunItem::CLEARANCE_CLASS:
         case RunItem::PARTICLE_SIZE:
         case RunItem::GI_INH:
         case RunItem::GI_ING:
@@ -336,6 +355,7 @@ std::string item_name(const BadRunValue& bad, const RunInput& input) {
         case RunItem::EXIT_VELOCITY:
         case RunItem::HEAT_RELEASE: return name + " of source " + number(bad.index);
         case RunItem::FIXED_RISE: return name + " of class " + static_cast<char>('A' + bad.index);
+        case RunItem::CLEARANCE_CLASS:
         case RunItem::PARTICLE_SIZE:
         case RunItem::GI_INH:
         case RunItem::GI_ING:
@@ -361,6 +381,13 @@ std::string item_name(const BadRunValue& bad, const RunInput& input) {
     return name;
 }
 
+std::string value_text(const BadRunValue& bad) {
+    if (bad.item == RunItem::CLEARANCE_CLASS) {
+        return "\"" + std::string(1, static_cast<char>(bad.value)) + "\"";
+    }
+    return number_text(bad.value);
+}
+
 records::Place place_of(const BadRunValue& bad, const RunInput& input) {
     return place_at(location_of(bad, input), bad.program);
 }
@@ -375,7 +402,8 @@ void refuse_bad_value(const std::optional<BadRunValue>& bad, const RunInput& inp
         const std::string rule = bad->advice.empty()
                                      ? std::string(bad->rule)
                                      : std::string(bad->rule) + ": " + std::string(bad->advice);
-        throw BadInput(place_of(*bad, input).text(), item_name(*bad, input), bad->value, rule);
+        throw BadInput(place_of(*bad, input).text(),
+                       item_name(*bad, input) + " is " + value_text(*bad) + ", but must " + rule);
     }
 }
 

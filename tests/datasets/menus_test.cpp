@@ -498,6 +498,8 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
          "has 9 inhalation sets, but at most 1."},
         {[](Dataset& d) { d.nuclides[0].clearance_class = ClearanceClass::year; }, "RADIONUCLIDE LIST", "H-3",
          "has the class Year, which code 8 does not offer."},
+        {[](Dataset& d) { d.nuclides[0].size = ParticleSize::medium; }, "SIZE & CLASS DATA", "Size of H-3",
+         "is 1, but must be 0 for a gas or no class."},
         {[](Dataset& d) { d.weather.lid_height = "10.5"; }, "METEOROLOGICAL DATA", "Height of lid",
          "is \"10.5\", but must be a whole number."},
         // Figures of a dataset file edited by hand that have no room in their columns of INPUT.DAT.

@@ -147,6 +147,10 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
         {INPUT, 21, 61, "       -1.", "record 21, columns 61-70: FIXED_RISE of class G is -1"},
         {INPUT, 22, 20, "1", "record 22, column 20: RADON_RUN is 1, but must be 0 unless"},
         {INPUT, 27, 51, "       -1.", "record 27, columns 51-60: SURFACE_DECAY of PU-101 is -1"},
+        {INPUT, 27, 20, "A",
+         "record 27, column 20: CLEARANCE_CLASS of PU-101 is \"A\", but must be D, W or Y, * for a gas or "
+         "blank for none"},
+        {INPUT, 23, 28, "1.0", "record 23, columns 21-30: PARTICLE_SIZE of H-3 is 1, but must be 0 for a gas or no class"},
         {INPUT, 28, 21, "       -1.", "record 28, columns 21-30: RELEASE_RATE(3) of PU-101 is -1"},
         {INPUT, 29, 11, "       -1.", "record 29, columns 11-20: VD of PU-101 is -1"},
         {INPUT, 40, 11, "       -1.", "record 40, columns 11-20: FRAC_AREA of milk is -1"},
@@ -206,6 +210,28 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
         const Site site;
         site.put(c.file, c.line, c.column, c.text);
         site.expect_error_stop(c.message);
+    }
+}
+
+/// Without inhalation sets, no set is looked for, so only the rule stops a class or size that none could have.
+TEST(Travex, StopsOnALungClassOrSizeOfANuclideWithoutInhalationSets) {
+    const struct {
+        int column;
+        std::string text, message;
+    } cases[] = {
+        {20, "9", "record 23, column 20: CLEARANCE_CLASS of H-3 is \"9\", but must be D, W or Y"},
+        {28, "1.0", "record 23, columns 21-30: PARTICLE_SIZE of H-3 is 1, but must be 0 for a gas"},
+        {20, " ", ""},  // not inhaled, as KESTA writes it for a nuclide whose catalogue line offers no class
+    };
+    for (const auto& c : cases) {
+        const Site site;
+        site.put(INPUT, 26, 29, "00");
+        site.put(INPUT, 23, c.column, c.text);
+        if (c.message.empty()) {
+            EXPECT_EQ(site.run(), 0) << site.root.read("said");
+        } else {
+            site.expect_error_stop(c.message);
+        }
     }
 }
 
