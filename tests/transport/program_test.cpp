@@ -150,7 +150,8 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
         {INPUT, 27, 20, "A",
          "record 27, column 20: CLEARANCE_CLASS of PU-101 is \"A\", but must be D, W or Y, * for a gas or "
          "blank for none"},
-        {INPUT, 23, 28, "1.0", "record 23, columns 21-30: PARTICLE_SIZE of H-3 is 1, but must be 0 for a gas or no class"},
+        {INPUT, 23, 28, "1.0",
+         "record 23, columns 21-30: PARTICLE_SIZE of H-3 is 1, but must be 0 for a gas or no class"},
         {INPUT, 28, 21, "       -1.", "record 28, columns 21-30: RELEASE_RATE(3) of PU-101 is -1"},
         {INPUT, 29, 11, "       -1.", "record 29, columns 11-20: VD of PU-101 is -1"},
         {INPUT, 40, 11, "       -1.", "record 40, columns 11-20: FRAC_AREA of milk is -1"},
@@ -213,7 +214,8 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
     }
 }
 
-/// Without inhalation sets, no set is looked for, so only the rule stops a class or size that none could have.
+/// Without inhalation sets, no set is looked for, so the rule alone stops a class or size that none could
+/// have.
 TEST(Travex, StopsOnALungClassOrSizeOfANuclideWithoutInhalationSets) {
     const struct {
         int column;
