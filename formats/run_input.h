@@ -90,6 +90,9 @@ struct Nuclide {
     FactorPointers factors;
 };
 
+/// Whether it grows in from others. Without its first link the later ones count for nothing.
+bool has_parent(const Nuclide& nuclide);
+
 /// Where one kind of food comes from.
 struct FoodFractions {
     float FRAC_HOME = 0;
@@ -118,7 +121,7 @@ struct RunInput {
     std::vector<Source> sources;
     PerClass<float> FIXED_RISE{};  ///< m
     bool RADON_RUN = false;        ///< the list is RN-222 alone
-    bool CHAIN_PRESENT = false;
+    int CHAIN_PRESENT = 0;         ///< 1 where the list holds a chain, as KESTA writes it
     std::vector<Nuclide> nuclides;
     FoodData food;
 

@@ -144,6 +144,7 @@ std::string_view name_of(RunItem item) {
         case RunItem::HEAT_RELEASE: return "HEAT_RELEASE";
         case RunItem::FIXED_RISE: return "FIXED_RISE";
         case RunItem::RADON_RUN: return "RADON_RUN";
+        case RunItem::CHAIN_PRESENT: return "CHAIN_PRESENT";
         case RunItem::CLEARANCE_CLASS: return "CLEARANCE_CLASS";
         case RunItem::PARTICLE_SIZE: return "PARTICLE_SIZE";
         case RunItem::GI_INH: return "GI_INH";
@@ -258,7 +259,8 @@ Location location_of(const BadRunValue& bad, const RunInput& input) {
         case RunItem::SOURCE_AREA:
             return named(numbers.source(bad.index), layout::SOURCE_REC, name_of(RunItem::DIAMETER));
         case RunItem::FIXED_RISE: return indexed(numbers.plume_rise(), layout::PLUME_RISE_REC, bad.index);
-        case RunItem::RADON_RUN: return named(numbers.nuclide_count(), layout::NUCLIDE_COUNT_REC, name);
+        case RunItem::RADON_RUN:
+        case RunItem::CHAIN_PRESENT: return named(numbers.nuclide_count(), layout::NUCLIDE_COUNT_REC, name);
         case RunItem::CLEARANCE_CLASS:
         case RunItem::PARTICLE_SIZE:
         case RunItem::GI_INH:
@@ -327,6 +329,10 @@ std::optional<BadRunValue> first_bad_transport_value(const RunInput& input) {
     const bool is_radon_alone = input.NNUC() == 1 && input.nuclides.front().NUC_NAME == RADON;
     rules.require(!input.RADON_RUN || is_radon_alone, RunItem::RADON_RUN, 1,
                   "be 0 unless RN-222 is the only nuclide");
+    // Under another code, the chain's page would be left out of the reports, while its ingrowth counts.
+    rules.require(input.CHAIN_PRESENT == 1 || !std::ranges::any_of(input.nuclides, has_parent),
+                  RunItem::CHAIN_PRESENT, input.CHAIN_PRESENT,
+                  "be 1, for a nuclide of the list has a parent");
     for (int n = 0; n < input.NNUC(); ++n) {
         rules.of_nuclide(n);
         check_nuclide(rules, input.nuclides[n]);
@@ -374,6 +380,7 @@ std::string item_name(const BadRunValue& bad, const RunInput& input) {
         case RunItem::TEMPERATURE:
         case RunItem::PRECIPITATION:
         case RunItem::RADON_RUN:
+        case RunItem::CHAIN_PRESENT:
         case RunItem::BEEF_DENSITY:
         case RunItem::MILK_DENSITY:
         case RunItem::VEG_FRACTION: return name;

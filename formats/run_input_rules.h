@@ -26,6 +26,7 @@ enum class RunItem {
     HEAT_RELEASE,
     FIXED_RISE,
     RADON_RUN,
+    CHAIN_PRESENT,
     CLEARANCE_CLASS,
     PARTICLE_SIZE,
     GI_INH,

@@ -146,6 +146,10 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
         {INPUT, 20, 31, "       -1.", "record 20, columns 31-40: HEAT_RELEASE of source 3 is -1"},
         {INPUT, 21, 61, "       -1.", "record 21, columns 61-70: FIXED_RISE of class G is -1"},
         {INPUT, 22, 20, "1", "record 22, column 20: RADON_RUN is 1, but must be 0 unless"},
+        // Its chain page would be left out of the reports, while its ingrowth is still counted.
+        {INPUT, 22, 30, "0",
+         "record 22, column 30: CHAIN_PRESENT is 0, but must be 1, for a nuclide of the list has a parent"},
+        {INPUT, 22, 30, "2", "record 22, column 30: CHAIN_PRESENT is 2"},
         {INPUT, 27, 51, "       -1.", "record 27, columns 51-60: SURFACE_DECAY of PU-101 is -1"},
         {INPUT, 27, 20, "A",
          "record 27, column 20: CLEARANCE_CLASS of PU-101 is \"A\", but must be D, W or Y, * for a gas or "
