@@ -390,7 +390,8 @@ std::string item_name(const BadRunValue& bad, const RunInput& input) {
 
 std::string value_text(const BadRunValue& bad) {
     if (bad.item == RunItem::CLEARANCE_CLASS) {
-        return "\"" + std::string(1, static_cast<char>(bad.value)) + "\"";
+        // It was stored as a byte from 0 to 255, which a signed char cannot always take as a number.
+        return "\"" + std::string(1, static_cast<char>(static_cast<unsigned char>(bad.value))) + "\"";
     }
     return number_text(bad.value);
 }
