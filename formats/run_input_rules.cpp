@@ -105,7 +105,11 @@ void check_nuclide(Rules& rules, const Nuclide& nuclide) {
     rules.not_negative(RunItem::VD, nuclide.VD);
     rules.not_negative(RunItem::VG, nuclide.VG);
     for (int i = 0; i < MAX_PARENTS; ++i) {
-        rules.not_negative(RunItem::F, nuclide.parents[i].ingrowth_factor, i);
+        const Parent& parent = nuclide.parents[i];
+        rules.not_negative(RunItem::F, parent.ingrowth_factor, i);
+        // KESTA writes a factor with its parent only: one without is a record that was moved or spoilt.
+        rules.require(parent.list_position != 0 || parent.ingrowth_factor == 0, RunItem::F,
+                      parent.ingrowth_factor, "be 0 where the nuclide has no such parent", i);
     }
 }
 
