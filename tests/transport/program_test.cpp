@@ -166,7 +166,8 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
         {INPUT, 49, 1, "       -1.", "record 49, columns 1-10: F1 of PU-101 is -1"},
         // A link lost, or the records of two nuclides exchanged: CS-102 would grow in from none.
         {INPUT, 51, 1, "        00",
-         "record 52, columns 1-10: F1 of CS-102 is 18.46, but must be 0 where the nuclide has no such parent"},
+         "record 52, columns 1-10: F1 of CS-102 is 18.46, but must be 0 where the nuclide has no such "
+         "parent"},
         {WIND, 3, 7, "-.1000", "SITE.WND, record 3, columns 7-12: DIRFRQ toward NNW is -0.1"},
         {WIND, 3, 1, "0.0000",
          "SITE.WND, record 3: the sum of DIRFRQ is 0.9304, but must be within 0.0008 of 1"},
