@@ -387,7 +387,7 @@ void FactorDatabase::check_lung(const RunInput& run, int n) {
     const std::string lung_class(1, nuclide.CLEARANCE_CLASS);
     if (CLEARANCE_CLASS_LETTERS.find(nuclide.CLEARANCE_CLASS) == std::string_view::npos) {
         throw BadInput(nuclide_data_place("CLEARANCE_CLASS", n, run).text(), "CLEARANCE_CLASS" + of,
-                       lung_class, "be D, W or Y, * for a gas, or blank for none");
+                       lung_class, std::string(CLEARANCE_CLASS_RULE));
     }
     if (pointers.NR_INH_FCTRS != 0) {
         return;
@@ -407,10 +407,7 @@ void FactorDatabase::check_lung(const RunInput& run, int n) {
         throw BadInput(nuclide_data_place("CLEARANCE_CLASS", n, run).text(), "CLEARANCE_CLASS" + of,
                        lung_class, "be * or blank: it has no inhalation sets, so nothing would be inhaled");
     }
-    if (nuclide.PARTICLE_SIZE != 0) {
-        throw BadInput(nuclide_data_place("PARTICLE_SIZE", n, run).text(), "PARTICLE_SIZE" + of,
-                       nuclide.PARTICLE_SIZE, "be 0: it has no inhalation sets");
-    }
+    // Its size, then, must be 0, as that of any gas or nuclide without a class (formats/run_input_rules).
 }
 
 void FactorDatabase::check_set_choice(const RunInput& run, int n) {

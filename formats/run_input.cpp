@@ -285,8 +285,7 @@ Nuclide read_nuclide(Reader& file, ReadFor program, int NSRC) {
 void read_nuclides(Reader& file, ReadFor program, RunInput& run) {
     int NNUC = 0;
     int radon_run = 0;
-    int chain_present = 0;
-    read_record(file, NUCLIDE_COUNT_REC, program, NNUC, radon_run, chain_present);
+    read_record(file, NUCLIDE_COUNT_REC, program, NNUC, radon_run, run.CHAIN_PRESENT);
     require_within(RUN_INPUT_FILE, "NNUC", NNUC, 1, MAX_NUCLIDES);
     if (program == ReadFor::TRAVEX) {
         run.RADON_RUN = radon_run == 1;
@@ -294,7 +293,6 @@ void read_nuclides(Reader& file, ReadFor program, RunInput& run) {
     } else {
         run.RADON_RUN = radon_run != 0;
     }
-    run.CHAIN_PRESENT = chain_present == 1;
     for (int n = 0; n < NNUC; ++n) {
         run.nuclides.push_back(read_nuclide(file, program, run.NSRC()));
     }
@@ -364,6 +362,10 @@ RunInput read_all(Reader& file, ReadFor program) {
 }
 
 }  // namespace
+
+bool has_parent(const Nuclide& nuclide) {
+    return nuclide.parents.front().list_position != 0;
+}
 
 RunInput read_run_input(ReadFor program) {
     Reader file(unit_of(program), RUN_INPUT_FILE);

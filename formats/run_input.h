@@ -71,6 +71,8 @@ struct Parent {
 /// The letters of CLEARANCE_CLASS: the lung classes, then a gas and none.
 inline constexpr std::string_view LUNG_CLASSES = "DWY";
 inline constexpr std::string_view CLEARANCE_CLASS_LETTERS = "DWY* ";
+/// What a refusal of another letter says it must be.
+inline constexpr std::string_view CLEARANCE_CLASS_RULE = "be D, W or Y, * for a gas or blank for none";
 
 struct Nuclide {
     NuclideName NUC_NAME;
@@ -93,6 +95,9 @@ struct Nuclide {
     // Read for TALMEK only.
     FactorPointers factors;
 };
+
+/// Whether it grows in from others. Without its first link the later ones count for nothing.
+bool has_parent(const Nuclide& nuclide);
 
 /// Where one kind of food comes from.
 struct FoodFractions {
@@ -122,7 +127,7 @@ struct RunInput {
     std::vector<Source> sources;
     PerClass<float> FIXED_RISE{};  ///< m
     bool RADON_RUN = false;        ///< the list is RN-222 alone
-    bool CHAIN_PRESENT = false;
+    int CHAIN_PRESENT = 0;         ///< 1 where the list holds a chain, as KESTA writes it
     std::vector<Nuclide> nuclides;
     FoodData food;
 

@@ -74,8 +74,22 @@ void check_sources(Rules& rules, const RunInput& input) {
     }
 }
 
+/// Only what a catalogue line can offer. The class and size of a nuclide with inhalation sets are looked for
+/// among them too, but those of one without are merely printed.
+void check_lung_class(Rules& rules, const Nuclide& nuclide) {
+    const char lung_class = nuclide.CLEARANCE_CLASS;
+    rules.require(CLEARANCE_CLASS_LETTERS.find(lung_class) != std::string_view::npos,
+                  RunItem::CLEARANCE_CLASS, static_cast<unsigned char>(lung_class), CLEARANCE_CLASS_RULE);
+    if (lung_class == '*' || lung_class == ' ') {
+        rules.require(nuclide.PARTICLE_SIZE == 0, RunItem::PARTICLE_SIZE, nuclide.PARTICLE_SIZE,
+                      "be 0 for a gas or no class");
+    } else {
+        rules.not_negative(RunItem::PARTICLE_SIZE, nuclide.PARTICLE_SIZE);
+    }
+}
+
 void check_nuclide(Rules& rules, const Nuclide& nuclide) {
-    rules.not_negative(RunItem::PARTICLE_SIZE, nuclide.PARTICLE_SIZE);
+    check_lung_class(rules, nuclide);
     rules.fraction(RunItem::GI_INH, nuclide.GI_INH);
     rules.fraction(RunItem::GI_ING, nuclide.GI_ING);
     rules.not_negative(RunItem::SURFACE_DECAY, nuclide.SURFACE_DECAY);
@@ -86,7 +100,11 @@ void check_nuclide(Rules& rules, const Nuclide& nuclide) {
     rules.not_negative(RunItem::VD, nuclide.VD);
     rules.not_negative(RunItem::VG, nuclide.VG);
     for (int i = 0; i < MAX_PARENTS; ++i) {
-        rules.not_negative(RunItem::F, nuclide.parents[i].ingrowth_factor, i);
+        const Parent& parent = nuclide.parents[i];
+        rules.not_negative(RunItem::F, parent.ingrowth_factor, i);
+        // KESTA writes a factor with its parent only: one without is a record that was moved or spoilt.
+        rules.require(parent.list_position != 0 || parent.ingrowth_factor == 0, RunItem::F,
+                      parent.ingrowth_factor, "be 0 where the nuclide has no such parent", i);
     }
 }
 
@@ -125,6 +143,8 @@ std::string_view name_of(RunItem item) {
         case RunItem::HEAT_RELEASE: return "HEAT_RELEASE";
         case RunItem::FIXED_RISE: return "FIXED_RISE";
         case RunItem::RADON_RUN: return "RADON_RUN";
+        case RunItem::CHAIN_PRESENT: return "CHAIN_PRESENT";
+        case RunItem::CLEARANCE_CLASS: return "CLEARANCE_CLASS";
         case RunItem::PARTICLE_SIZE: return "PARTICLE_SIZE";
         case RunItem::GI_INH: return "GI_INH";
         case RunItem::GI_ING: return "GI_ING";
@@ -238,7 +258,9 @@ Location location_of(const BadRunValue& bad, const RunInput& input) {
         case RunItem::SOURCE_AREA:
             return named(numbers.source(bad.index), layout::SOURCE_REC, name_of(RunItem::DIAMETER));
         case RunItem::FIXED_RISE: return indexed(numbers.plume_rise(), layout::PLUME_RISE_REC, bad.index);
-        case RunItem::RADON_RUN: return named(numbers.nuclide_count(), layout::NUCLIDE_COUNT_REC, name);
+        case RunItem::RADON_RUN:
+        case RunItem::CHAIN_PRESENT: return named(numbers.nuclide_count(), layout::NUCLIDE_COUNT_REC, name);
+        case RunItem::CLEARANCE_CLASS:
         case RunItem::PARTICLE_SIZE:
         case RunItem::GI_INH:
         case RunItem::GI_ING:
@@ -306,6 +328,10 @@ std::optional<BadRunValue> first_bad_transport_value(const RunInput& input) {
     const bool is_radon_alone = input.NNUC() == 1 && input.nuclides.front().NUC_NAME == RADON;
     rules.require(!input.RADON_RUN || is_radon_alone, RunItem::RADON_RUN, 1,
                   "be 0 unless RN-222 is the only nuclide");
+    // Under another code, the chain's page would be left out of the reports, while its ingrowth counts.
+    rules.require(input.CHAIN_PRESENT == 1 || !std::ranges::any_of(input.nuclides, has_parent),
+                  RunItem::CHAIN_PRESENT, input.CHAIN_PRESENT,
+                  "be 1, for a nuclide of the list has a parent");
     for (int n = 0; n < input.NNUC(); ++n) {
         rules.of_nuclide(n);
         check_nuclide(rules, input.nuclides[n]);
@@ -334,6 +360,7 @@ std::string item_name(const BadRunValue& bad, const RunInput& input) {
         case RunItem::EXIT_VELOCITY:
         case RunItem::HEAT_RELEASE: return name + " of source " + number(bad.index);
         case RunItem::FIXED_RISE: return name + " of class " + static_cast<char>('A' + bad.index);
+        case RunItem::CLEARANCE_CLASS:
         case RunItem::PARTICLE_SIZE:
         case RunItem::GI_INH:
         case RunItem::GI_ING:
@@ -352,11 +379,20 @@ std::string item_name(const BadRunValue& bad, const RunInput& input) {
         case RunItem::TEMPERATURE:
         case RunItem::PRECIPITATION:
         case RunItem::RADON_RUN:
+        case RunItem::CHAIN_PRESENT:
         case RunItem::BEEF_DENSITY:
         case RunItem::MILK_DENSITY:
         case RunItem::VEG_FRACTION: return name;
     }
     return name;
+}
+
+std::string value_text(const BadRunValue& bad) {
+    if (bad.item == RunItem::CLEARANCE_CLASS) {
+        // It was stored as a byte from 0 to 255, which a signed char cannot always take as a number.
+        return "\"" + std::string(1, static_cast<char>(static_cast<unsigned char>(bad.value))) + "\"";
+    }
+    return number_text(bad.value);
 }
 
 records::Place place_of(const BadRunValue& bad, const RunInput& input) {
@@ -378,7 +414,8 @@ void refuse_bad_value(const std::optional<BadRunValue>& bad, const RunInput& inp
         const std::string rule = bad->advice.empty()
                                      ? std::string(bad->rule)
                                      : std::string(bad->rule) + ": " + std::string(bad->advice);
-        throw BadInput(place_of(*bad, input).text(), item_name(*bad, input), bad->value, rule);
+        throw BadInput(place_of(*bad, input).text(),
+                       item_name(*bad, input) + " is " + value_text(*bad) + ", but must " + rule);
     }
 }
 

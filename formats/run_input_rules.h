@@ -26,6 +26,8 @@ enum class RunItem {
     HEAT_RELEASE,
     FIXED_RISE,
     RADON_RUN,
+    CHAIN_PRESENT,
+    CLEARANCE_CLASS,
     PARTICLE_SIZE,
     GI_INH,
     GI_ING,
@@ -75,6 +77,9 @@ std::optional<BadRunValue> first_bad_transport_value(const RunInput& input);
 
 /// The same for TALMEK, which has fewer items, but needs a distance.
 std::optional<BadRunValue> first_bad_tabulation_value(const RunInput& input);
+
+/// The bad value as the message quotes it: a lung class as its letter, any other as a number.
+std::string value_text(const BadRunValue& bad);
 
 /// Its name in INPUT.DAT, such as "HEIGHT of source 2" or "RELEASE_RATE(3) of H-3".
 std::string item_name(const BadRunValue& bad, const RunInput& input);

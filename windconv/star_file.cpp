@@ -27,8 +27,16 @@ PerSpeed<double> read_sector(records::Reader& file) {
         throw records::Failure(records::FailureKind::conversion, file.place().columns(0, LABEL_WIDTH),
                                "the label \"" + std::string(label) + "\" holds a control character");
     }
-    // A byte inserted anywhere else moves the last digits past the record's last field.
+    // A byte inserted anywhere else moves the last digits past the record's last field. One lost moves them
+    // back, so that the line ends inside a field; it may end early only where a field does, the frequencies
+    // after it blank.
     file.require_nothing_after(RECORD_WIDTH);
+    const std::size_t length = file.record().size();
+    if (length > LABEL_WIDTH && length < RECORD_WIDTH && (length - LABEL_WIDTH) % FREQUENCY_WIDTH != 0) {
+        const std::size_t field_start = length - (length - LABEL_WIDTH) % FREQUENCY_WIDTH;
+        throw records::Failure(records::FailureKind::read, file.place().columns(field_start, FREQUENCY_WIDTH),
+                               "the line ends inside this frequency, so a byte was lost");
+    }
     for (const double frequency : frequencies) {
         if (frequency < 0) {
             throw formats::BadInput(file.place().file,

@@ -59,7 +59,9 @@ Place place_of(const formats::BadRunValue& bad, std::string_view nuclide) {
         case RunItem::HEAT_RELEASE: return {SOURCES, "Heat release rate of source " + n};
         case RunItem::FIXED_RISE:
             return {SOURCES, std::string("Plume rise of category ") + char('A' + bad.index)};
-        case RunItem::RADON_RUN: return {NUCLIDES, "The nuclides"};
+        case RunItem::RADON_RUN:
+        case RunItem::CHAIN_PRESENT: return {NUCLIDES, "The nuclides"};
+        case RunItem::CLEARANCE_CLASS: return {"SIZE & CLASS DATA", "Class" + of};
         case RunItem::PARTICLE_SIZE: return {"SIZE & CLASS DATA", "Size" + of};
         case RunItem::GI_INH: return {NUCLIDES, "Inhalation GI fraction" + of};
         case RunItem::GI_ING: return {NUCLIDES, "Ingestion GI fraction" + of};
@@ -108,6 +110,8 @@ std::string fault_of(const formats::BadRunValue& bad) {
         case RunItem::EXIT_VELOCITY:
         case RunItem::HEAT_RELEASE:
         case RunItem::FIXED_RISE:
+        case RunItem::CHAIN_PRESENT:
+        case RunItem::CLEARANCE_CLASS:
         case RunItem::PARTICLE_SIZE:
         case RunItem::GI_INH:
         case RunItem::GI_ING:
@@ -124,7 +128,7 @@ std::string fault_of(const formats::BadRunValue& bad) {
         case RunItem::BEEF_DENSITY:
         case RunItem::MILK_DENSITY:
         case RunItem::VEG_FRACTION:
-            return "is " + formats::number_text(bad.value) + ", but must " + std::string(bad.rule) + ".";
+            return "is " + formats::value_text(bad) + ", but must " + std::string(bad.rule) + ".";
     }
     return {};
 }

@@ -502,8 +502,8 @@ TEST_F(Execute, RefusesAValueThatTheBatchProgramsWouldStopOn) {
          "Delete it and add it again."},
         {[](Dataset& d) { d.nuclides[0].clearance_class = ClearanceClass::year; }, "RADIONUCLIDE LIST", "H-3",
          "has the class Year, which code 8 does not offer."},
-        {[](Dataset& d) { d.nuclides[0].size = ParticleSize::medium; }, "RADIONUCLIDE LIST", "H-3",
-         "has the size 1.0, which code 8 does not offer."},
+        {[](Dataset& d) { d.nuclides[0].size = ParticleSize::medium; }, "SIZE & CLASS DATA", "Size of H-3",
+         "is 1, but must be 0 for a gas or no class."},
         // What came with the nuclide must still be what its line of POINTER.DAT (76) gives.
         {[](Dataset& d) { d.nuclides[0].ing_record = 0; }, "RADIONUCLIDE LIST", "H-3",
          "ingestion flag. Delete it and add it again."},

@@ -77,6 +77,8 @@ TEST(RunValuePlaces, ABadValueWrittenWhereTheMessageSaysIsFoundAsThatItem) {
         {RunItem::HEAT_RELEASE, 1, NONE, "-1."},
         {RunItem::FIXED_RISE, 4, NONE, "-1."},
         {RunItem::RADON_RUN, 0, NONE, "1"},
+        {RunItem::CHAIN_PRESENT, 0, NONE, "0"},
+        {RunItem::CLEARANCE_CLASS, 0, 1, "A"},
         {RunItem::PARTICLE_SIZE, 0, 2, "-1."},
         {RunItem::GI_INH, 0, 1, "2."},
         {RunItem::GI_ING, 0, 2, "2."},

@@ -146,7 +146,16 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
         {INPUT, 20, 31, "       -1.", "record 20, columns 31-40: HEAT_RELEASE of source 3 is -1"},
         {INPUT, 21, 61, "       -1.", "record 21, columns 61-70: FIXED_RISE of class G is -1"},
         {INPUT, 22, 20, "1", "record 22, column 20: RADON_RUN is 1, but must be 0 unless"},
+        // Its chain page would be left out of the reports, while its ingrowth is still counted.
+        {INPUT, 22, 30, "0",
+         "record 22, column 30: CHAIN_PRESENT is 0, but must be 1, for a nuclide of the list has a parent"},
+        {INPUT, 22, 30, "2", "record 22, column 30: CHAIN_PRESENT is 2"},
         {INPUT, 27, 51, "       -1.", "record 27, columns 51-60: SURFACE_DECAY of PU-101 is -1"},
+        {INPUT, 27, 20, "A",
+         "record 27, column 20: CLEARANCE_CLASS of PU-101 is \"A\", but must be D, W or Y, * for a gas or "
+         "blank for none"},
+        {INPUT, 23, 28, "1.0",
+         "record 23, columns 21-30: PARTICLE_SIZE of H-3 is 1, but must be 0 for a gas or no class"},
         {INPUT, 28, 21, "       -1.", "record 28, columns 21-30: RELEASE_RATE(3) of PU-101 is -1"},
         {INPUT, 29, 11, "       -1.", "record 29, columns 11-20: VD of PU-101 is -1"},
         {INPUT, 40, 11, "       -1.", "record 40, columns 11-20: FRAC_AREA of milk is -1"},
@@ -155,6 +164,10 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
         {INPUT, 47, 28, "999", "NUC_RECORD_NUM of PU-101 is 999"},
         {INPUT, 48, 59, "05", "IAN of PU-101 is 5"},
         {INPUT, 49, 1, "       -1.", "record 49, columns 1-10: F1 of PU-101 is -1"},
+        // A link lost, or the records of two nuclides exchanged: CS-102 would grow in from none.
+        {INPUT, 51, 1, "        00",
+         "record 52, columns 1-10: F1 of CS-102 is 18.46, but must be 0 where the nuclide has no such "
+         "parent"},
         {WIND, 3, 7, "-.1000", "SITE.WND, record 3, columns 7-12: DIRFRQ toward NNW is -0.1"},
         {WIND, 3, 1, "0.0000",
          "SITE.WND, record 3: the sum of DIRFRQ is 0.9304, but must be within 0.0008 of 1"},
@@ -209,6 +222,8 @@ TEST(Travex, StopsOnABadValueBeforeItTouchesAnyResult) {
     }
 }
 
+/// Without inhalation sets, no set is looked for, so the rule alone stops a class or size that none could
+/// have.
 TEST(Travex, StopsOnABadParameterBeforeItTouchesAnyResult) {
     const struct {
         std::string group, assignments, message;
@@ -288,8 +303,8 @@ TEST(Travex, RefusesWhatTheFactorDatabaseDoesNotHold) {
          "block of H-3"},
         // Classes and sizes that no set can have.
         {"", "", INPUT, 27, 20, "A",
-         "record 27, column 20: CLEARANCE_CLASS of PU-101 is \"A\", but must be D, W or Y, * for a gas, or "
-         "blank"},
+         "record 27, column 20: CLEARANCE_CLASS of PU-101 is \"A\", but must be D, W or Y, * for a gas or "
+         "blank for none"},
         // TALMEK would read on into the sets of the next nuclide.
         {"", "", INPUT, 27, 28, "1.0",
          "record 27, columns 21-30: PARTICLE_SIZE of PU-101 is 1, but must be the size of one of its class W "
@@ -308,19 +323,28 @@ TEST(Travex, RefusesWhatTheFactorDatabaseDoesNotHold) {
 }
 
 TEST(Travex, RefusesALungClassOrASizeWithoutAnInhalationSet) {
-    // H-3 without sets, its pointer moved off them, as a gas without inhalation factors has it.
-    const auto run_with = [](const std::string& class_and_size) {
+    const struct {
+        std::string class_and_size, message;
+    } cases[] = {
+        {"*       0.0", ""},
+        {" ", ""},  // not inhaled, as KESTA writes it for a nuclide whose catalogue line offers no class
+        {"9", "record 23, column 20: CLEARANCE_CLASS of H-3 is \"9\", but must be D, W or Y"},
+        {"W       1.0", "record 23, column 20: CLEARANCE_CLASS of H-3 is \"W\", but must be * or blank"},
+        {"*       0.3",
+         "record 23, columns 21-30: PARTICLE_SIZE of H-3 is 0.3, but must be 0 for a gas or no class"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.class_and_size);
+        // H-3 without sets, its pointer moved off them, as a gas without inhalation factors has it.
         const Site site;
         site.put(INPUT, 26, 16, "00012        00");
-        site.put(INPUT, 23, 20, class_and_size);
-        return std::pair{site.run(), site.root.read("said")};
-    };
-    EXPECT_EQ(run_with("*       0.0"), std::pair(0, std::string()));
-    EXPECT_EQ(run_with(" ").first, 0);
-    EXPECT_THAT(run_with("W       1.0").second,
-                HasSubstr("record 23, column 20: CLEARANCE_CLASS of H-3 is \"W\", but must be * or blank"));
-    EXPECT_THAT(run_with("*       0.3").second,
-                HasSubstr("record 23, columns 21-30: PARTICLE_SIZE of H-3 is 0.3, but must be 0: it has no"));
+        site.put(INPUT, 23, 20, c.class_and_size);
+        if (c.message.empty()) {
+            EXPECT_EQ(site.run(), 0) << site.root.read("said");
+        } else {
+            site.expect_error_stop(c.message);
+        }
+    }
 }
 
 TEST(Travex, EveryGradientIsThatOfAStableClassWhereverItMatters) {

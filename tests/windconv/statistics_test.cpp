@@ -107,6 +107,9 @@ TEST(Statistics, BadInputIsRefusedWithItsFileAndRecord) {
         {inserted(whole, 7, 8, "9"), "record 7, column 50: nothing may follow"},
         {inserted(whole, 7, 50, "  x"), "record 7, columns 50-52"},
         {joined(whole, 7), "record 7, columns 50-63"},
+        // Lost, it moves them back, and the line ends inside its last field: 0.00055 was read as 0.0055.
+        {star_text(112, {{1, "1.00000"}, {7, "0.00550.000020.000000.000000.000000.0000"}}),
+         "record 7, columns 43-49: the line ends inside this frequency, so a byte was lost"},
         // A blank in place of a digit joins those around it.
         {star_text(112, {{1, "1.00000"}, {7, "0.000550.0 002"}}),
          "record 7, columns 15-21: \"0.0 002\" has a blank inside the number"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formats/run_input.h"
 #include "transport/model/crops.h"
 #include "transport/model/numerics.h"
 #include "transport/model/specific_activity.h"
@@ -14,7 +15,7 @@ namespace {
 enum class Origin { released, grown_in, both };
 
 Origin origin_of(const formats::Nuclide& nuclide) {
-    if (!has_parents(nuclide)) {
+    if (!formats::has_parent(nuclide)) {
         return Origin::released;
     }
     const bool released = std::ranges::any_of(nuclide.RELEASE_RATE, [](float rate) { return rate != 0; });

@@ -58,11 +58,6 @@ struct Run {
     bool FIXED_FOOD_FRACTIONS() const { return !input.is_population_run(); }
 };
 
-/// Whether the nuclide grows in from others. Without its first link the later ones count for nothing.
-inline bool has_parents(const formats::Nuclide& nuclide) {
-    return nuclide.parents.front().list_position != 0;
-}
-
 /// PLUME_LAMBDA. A short-lived daughter travels in equilibrium with the ancestor that its IAN names, and so
 /// fades at the ancestor's rate. Decay that is too slow to matter on the way counts as none.
 std::vector<float> plume_decay_constants(const std::vector<formats::Nuclide>& nuclides,

@@ -1,5 +1,6 @@
 #include "transport/model/specific_activity.h"
 
+#include "formats/run_input.h"
 #include "transport/model/units.h"
 
 namespace transport {
@@ -41,7 +42,7 @@ AirEquivalents carbon_equivalents(const PathwayParameters& p) {
 PolarGrid<Intakes> intakes_from_air(const Run& run, int n, const PolarGrid<float>& air,
                                     const AirEquivalents& equivalents, const FoodSupplies& food) {
     // The area averages of a nuclide with parents are those of its deposition alone.
-    const bool is_daughter = has_parents(run.input.nuclides[n]);
+    const bool is_daughter = formats::has_parent(run.input.nuclides[n]);
     const double AREA_AIR_VEG = is_daughter ? 0 : food.vegetables.area_average(air);
     const double AREA_AIR_BEEF = is_daughter ? 0 : food.meat.area_average(air);
     const double AREA_AIR_MILK = is_daughter ? 0 : food.milk.area_average(air);

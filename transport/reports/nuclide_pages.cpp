@@ -81,11 +81,6 @@ void write_uptake_page(Report& report, const Run& run) {
     }
 }
 
-bool has_link(const Nuclide& nuclide) {
-    return std::ranges::any_of(nuclide.parents,
-                               [](const Parent& parent) { return parent.list_position != 0; });
-}
-
 void write_chain_page(Report& report, const std::vector<Nuclide>& nuclides) {
     report.new_page();
     report.write("(//T28,'DECAY CHAIN INGROWTH FACTORS')"_layout);
@@ -109,7 +104,7 @@ void write_nuclide_pages(Report& report, const Run& run) {
     write_deposition_page(report, run);
     write_decay_page(report, run);
     write_uptake_page(report, run);
-    if (run.input.CHAIN_PRESENT && std::ranges::any_of(run.input.nuclides, has_link)) {
+    if (run.input.CHAIN_PRESENT == 1 && std::ranges::any_of(run.input.nuclides, formats::has_parent)) {
         write_chain_page(report, run.input.nuclides);
     }
 }
