@@ -81,7 +81,8 @@ TEST(Reading, AWrittenLayoutRefusesARecordThatEndsInsideAValue) {
         {"  1.0  2.0\n  3.\n", "record 2, columns 1-5: the record ends inside this field"},
     };
     std::array<float, 3> values{};
-    for (const auto& [text, message] : damaged) {
+    for (const auto& [record, message] : damaged) {
+        const std::string& text = record;
         EXPECT_NO_THROW(Reader(5, "T.DAT", text).read_whole("(2F5.1)"_layout, values));
         EXPECT_THAT([&] { Reader(5, "T.DAT", text).read_written("(2F5.1)"_layout, values); },
                     ThrowsMessage<Failure>(HasSubstr(message)))
