@@ -62,18 +62,19 @@ void add_speeds(std::string& text, const PerClass<PerDirection<double>>& speeds)
 WindStatistics<float> read_records(records::Reader& file) {
     WindStatistics<float> wind;
     // No value has a separator: a byte added moves the values after it across the edges of their fields
-    // and the last one beyond the columns read, and a record added moves the last record past the end.
+    // and the last one beyond the columns read, one lost leaves the record ending inside its last field,
+    // and a record added moves the last record past the end.
     file.skip_record();
-    file.read_whole("(F10.5)"_layout, wind.AVGSPD);
-    file.read_whole("(16F6.4)"_layout, wind.DIRFRQ);
+    file.read_written("(F10.5)"_layout, wind.AVGSPD);
+    file.read_written("(16F6.4)"_layout, wind.DIRFRQ);
     for (auto* speeds : {&wind.HARSPD, &wind.ARISPD}) {
         for (PerDirection<float>& of_class : *speeds) {
-            file.read_whole("(16F5.3)"_layout, of_class);
+            file.read_written("(16F5.3)"_layout, of_class);
         }
     }
     for (int direction = 0; direction < NUM_DIRECTIONS; ++direction) {
         PerClass<float> frequencies{};
-        file.read_whole("(7F10.4)"_layout, frequencies);
+        file.read_written("(7F10.4)"_layout, frequencies);
         for (int stability = 0; stability < NUM_STABILITY_CLASSES; ++stability) {
             wind.STBFRQ[stability][direction] = frequencies[stability];
         }

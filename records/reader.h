@@ -32,6 +32,14 @@ public:
         ReadStatement::run(*this, layout, Rest::blanks, items...);
     }
 
+    /// Reads as `read_whole` does, from a file that a program writes with every value at its field's right
+    /// end: a record may end inside a field only where what it holds of the field is blank, or where the file
+    /// stops before the record's line end.
+    template <typename... Items>
+    void read_written(const Layout& layout, Items&&... items) {
+        ReadStatement::run(*this, layout, Rest::whole_fields, items...);
+    }
+
     /// The same for items that are chosen at run time.
     void read_items(const Layout& layout, std::span<const InputItem> items) {
         ReadStatement::run(*this, layout, items);
@@ -62,6 +70,7 @@ public:
 
 private:
     std::string_view next_record() override;
+    bool stops_inside_record() const override { return position_ > text_.size(); }
 
     Place place_;
     std::string text_;

@@ -98,6 +98,7 @@ void ReadStatement::transfer(const InputItem& item) {
     std::string_view field = record_.substr(std::min(column_, record_.size()), width);
     std::string padded;
     if (field.size() < width) {
+        check_cut(field, width);
         field = padded.append(field).append(width - field.size(), ' ');
     }
     try {
@@ -123,8 +124,19 @@ void ReadStatement::check_passed_over() const {
     }
 }
 
+void ReadStatement::check_cut(std::string_view present, std::size_t width) const {
+    // A byte lost before a right-aligned value moves it and every one after it a column left, and the
+    // record then stops short of its last field's end. A wholly blank field may have lost its blanks to an
+    // editor, and reads as 0. A file that stops inside a record was cut short, and the record after it is
+    // named where it is read.
+    if (rest_ == Rest::whole_fields && !source_.stops_inside_record() &&
+        present.find_first_not_of(' ') != std::string_view::npos) {
+        refuse_field(width, "the record ends inside this field: a byte was lost before it");
+    }
+}
+
 void ReadStatement::check_rest() const {
-    if (rest_ == Rest::blanks) {
+    if (rest_ != Rest::anything) {
         require_nothing_after(source_.place(), record_, read_to_);
     }
 }

@@ -19,6 +19,8 @@ public:
     virtual std::string_view next_record() = 0;
     /// The record that was given last.
     virtual const Place& place() const = 0;
+    /// Whether the file stops inside the record that was given last, before its line end: it was cut short.
+    virtual bool stops_inside_record() const { return false; }
 };
 
 /// A file to which records can be written one after the other.
@@ -63,8 +65,10 @@ private:
 /// which its layout gives: a byte added before them moves the last value there. `place` is the record's.
 void require_nothing_after(const Place& place, std::string_view record, std::size_t width);
 
-/// What may follow, in each record that a read takes, the last column that its layout reads.
-enum class Rest { anything, blanks };
+/// What may follow, in each record that a read takes, the last column that its layout reads. With
+/// `whole_fields`, blanks only, and a record may end inside a field only where the columns that it holds of
+/// the field are blank: a program that writes every value at its field's right end leaves none cut.
+enum class Rest { anything, blanks, whole_fields };
 
 class ReadStatement final : public Statement {
 public:
@@ -99,6 +103,8 @@ private:
         check_rest();
     }
     void check_rest() const;
+    /// Refuses a field that the record ends inside, of which `present` is the part that it holds.
+    void check_cut(std::string_view present, std::size_t width) const;
     void transfer_literal(std::string_view text) override;
     /// Refuses a control byte in the columns that X or T passed over to reach the field at column_.
     void check_passed_over() const;

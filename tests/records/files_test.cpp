@@ -74,6 +74,30 @@ TEST(Reading, AWholeLayoutLeavesNothingAfterTheLastValueOfEachRecord) {
     EXPECT_THAT(values, ElementsAre(1, 2, 3));
 }
 
+TEST(Reading, AWrittenLayoutRefusesARecordThatEndsInsideAValue) {
+    // A byte lost before a right-aligned value moves the rest of the record a column left.
+    const std::pair<std::string, std::string> damaged[] = {
+        {" 1.0  2.0\n  3.0\n", "record 1, columns 6-10: the record ends inside this field"},
+        {"  1.0  2.0\n  3.\n", "record 2, columns 1-5: the record ends inside this field"},
+    };
+    std::array<float, 3> values{};
+    for (const auto& [record, message] : damaged) {
+        const std::string& text = record;
+        EXPECT_NO_THROW(Reader(5, "T.DAT", text).read_whole("(2F5.1)"_layout, values));
+        EXPECT_THAT([&] { Reader(5, "T.DAT", text).read_written("(2F5.1)"_layout, values); },
+                    ThrowsMessage<Failure>(HasSubstr(message)))
+            << text;
+    }
+    // A file cut short inside a record is named at the record that it lacks.
+    EXPECT_THAT([&] { Reader(5, "T.DAT", "  1.0  2.").read_written("(2F5.1)"_layout, values); },
+                ThrowsMessage<Failure>(HasSubstr("record 2: the file ends before this record")));
+    // It may end where a field does, or inside blanks that an editor cut: what is missing is 0.
+    for (const char* text : {"  1.0  2.0\n\n", "  1.0\n  3.0\n", "  1.0   \n  3.0", "  1.0  2.0\n  3.0\n"}) {
+        EXPECT_NO_THROW(Reader(5, "T.DAT", text).read_written("(2F5.1)"_layout, values)) << text;
+    }
+    EXPECT_THAT(values, ElementsAre(1, 2, 3));
+}
+
 TEST(Reading, NoRecordButEmptyOnesMayFollowTheLastOfALayout) {
     const auto read_one_record = [](const std::string& text) {
         Reader file(5, "T.DAT", text);

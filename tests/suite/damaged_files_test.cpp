@@ -432,6 +432,13 @@ TEST(DamagedFiles, StopTheRunWithTheFileTheRecordAndTheColumns) {
         // with a blank at its end (7.27E-02).
         {"INPUT.DAT", erase(13, 20, 1), Program::TRAVEX,
          "INPUT.DAT, record 13, columns 15-20: \"   50 \" does not end in the field's last column"},
+        // A byte lost from a record that a program wrote moves every value after it a column left, and the
+        // record ends inside its last field: class D's harmonic mean speed toward SSE, 2.263, was read as
+        // 0.2632, and the first fraction of the depletion table as 2.283E-20, under a status of 0.
+        {"WNDFILES/GREENSBO.WND", erase(7, 46, 1), Program::TRAVEX,
+         "GREENSBO.WND, record 7, columns 76-80: the record ends inside this field: a byte was lost"},
+        {"REFA.DAT", erase(1, 1, 1), Program::TRAVEX,
+         "REFA.DAT, record 1, columns 51-60: the record ends inside this field"},
         // Records past the end of the layout. The class fractions toward N twice moved those of every
         // direction after it, and dropped the last (5.19E-02); a line end in the last record of INPUT.DAT
         // made BA-137M's ingrowth factor 3.2 for 3.209E+06 (3.63E-02).
@@ -570,6 +577,10 @@ TEST(DamagedFiles, ThatExecuteFindsAreRefusedThereAndTheUserStaysInTheSuite) {
          {"In wind file", "GREENSBO.WND", "record 4, columns 1-5,",
           "the harmonic mean speed of class A toward N",
           "is 1.813, but must not be above the arithmetic mean, 1.297."}},
+        {"WNDFILES/GREENSBO.WND",
+         erase(7, 46, 1),
+         stack,
+         {"In wind file", "GREENSBO.WND", "record 7, columns 76-80,", "the record ends inside this field"}},
         // What no screen shows. I-131's settling velocity of 1 gave 7.68E-01 for 4.33E-02; a class A rise of
         // 99 under a zero rise gave 8.07E-05 for 8.09E-05; RN-222 from another line ran as no radon run.
         {"DATASETS/stack.SCR",

@@ -79,9 +79,10 @@ NuclideConstants read_constants(records::DirectReader& file, const formats::Nucl
 DepletionTable read_depletion_table() {
     DepletionTable table{};
     records::Reader file(REFA_UNIT, REFA_FILE);
-    // A value added or lost moves every value after it across the edge of its field, and a record added
-    // among those of the table moves the last one after it.
-    file.read_whole("(6E10.4)"_layout, table);
+    // A byte added or lost moves every value after it across the edge of its field, and the last one past
+    // the record's end or back inside its field; a record added among those of the table moves the last
+    // one after it.
+    file.read_written("(6E10.4)"_layout, table);
     file.require_no_more_records("the " + std::to_string(REFA_VALUES) +
                                  " values of the table, so a record has been added to it");
     std::size_t index = 0;  // of the value in the file, from 0
